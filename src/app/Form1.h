@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "bank/QuestionBank.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace zanmor {
+
+inline const QString ApplicationTitle = QStringLiteral("Zanmor - Teszt");
+
+// The main window: every control as plain values, the quiz state beside them, and the
+// handlers as methods. Each group of handlers is defined in the folder of its subsystem.
+class Form1 {
+public:
+    explicit Form1(Platform& platform);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // ---- Controls; their design places and captions are laid out in app/Form1Layout.cpp ----
+    WindowSettings Window;
+
+    // Choice of modes
+    Control Command4, Command1, Command9, Command11;
+    // Special categories of the general-rules mode
+    Control Check2, Check3, Check4, Command6;
+    // Question area
+    Control Label1;
+    ControlArray<0, 3> Label3;  // click box of option slot i + 1
+    ControlArray<1, 3> Label2;  // option slots
+    Control Picture1, Combo1, Command7, Label10, Label11, Label16, Label4;
+    Line Line1, Line2, Line3, Line4, Line5, Line6;
+    // Statistics and start number
+    Control Shape1, Label7, Label5, Label6, Label8, Label13, Label14, Label15;
+    Control Label9, Text1, Command10, Check1;
+    // Pictures and credits
+    Control Image1, Image2, Label12;
+    // Bottom buttons
+    Control Command2, Command3, Command8, Command5;
+    // Hidden working lists
+    Control List1, List2, List3, List4, List5, List6;
+    Timer Timer1;
+
+    // Every control and line, in drawing order (later ones on top).
+    QList<Control*> Controls();
+    QList<Line*> Lines();
+    // Makes a button the default (Enter presses it) or not; one default at a time.
+    void SetDefault(Control& button, bool isDefault);
+    Control* DefaultButton();
+    bool Unloaded = false;
+
+    // ---- Quiz state ----
+    zanmor::QuestionBank QuestionBank;
+    QString ModeKey;
+    std::int16_t CurrentIndex = 0;
+    std::int16_t GoodCount = 0;
+    std::int16_t BadCount = 0;
+    std::int16_t ErrorPoints = 0;
+    std::int16_t PointWeight = 0;
+    std::int16_t ExamNumber = 0;
+    bool StartPending = false;
+    bool WantMotor = false;
+    bool WantMgv = false;
+    bool WantAuto = false;
+    bool AnswerGiven = false;
+    QString AnswerTime;
+
+    // ---- Main window and start-up (app/MainWindow.cpp) ----
+    void Form_Load();
+    void Form_MouseMove();
+    void Command5_Click();
+
+    // ---- About window and home-page link (app/About.cpp) ----
+    void Command8_Click();
+    void Label12_MouseMove();
+    void Label12_Click();
+
+    // ---- Bank files (bank/BankFile.cpp) ----
+    // The index after the last record read, or no value when the file could not be opened
+    // (the learner has then been told).
+    std::optional<int> LoadBankFile(const QString& fileName, BankFormat format, int firstIndex);
+    void ShowFileNotFound(const QString& firstLine);
+
+    // ---- Mode control (practice/ModeControl.cpp) ----
+    void Command1_Click();
+    void Command9_Click();
+    void Command2_Click();
+    void Command10_Click();
+    void Command3_Click();
+    void Check1_Click();
+    void Text1_Change();
+    // Sets the start-number box as typing does; a changed text raises Text1_Change.
+    void SetText1(const QString& text);
+
+    // ---- Multiple-choice presenters (practice/MultipleChoice.cpp) ----
+    void KerdesJE();
+    void KerdesV();
+    // Deals the record's options into the slots, sets the marker and re-letters the slots.
+    void DealOptions(const QuestionRecord& record);
+
+    // ---- Answer evaluation (practice/AnswerEvaluation.cpp) ----
+    void Label3_Click(int Index);
+
+    // ---- Exam clock (exam/ExamClock.cpp) ----
+    void Timer1_Timer();
+
+private:
+    void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left,
+             int top, int width, int height, unsigned flags);
+    void Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width);
+    void ApplyLargeLayout();
+
+    struct PracticeMode;
+    void StartPracticeRun(const PracticeMode& mode);
+    struct PresenterFamily;
+    void PresentMultipleChoice(const PresenterFamily& family);
+    std::int16_t JumpIndex() const;
+    // Loads kep/<bankPrefix><picture> into Picture1; on failure tells the learner and returns false.
+    bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
+    void ShowStatistics();
+
+    Platform& Sys;
+};
+
+}  // namespace zanmor

@@ -1,0 +1,69 @@
+#include "app/Conversions.h"
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "practice/Marks.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+namespace {
+
+// The row the marker names, or none when it holds anything but "1", "2" or "3".
+std::optional<int> MarkedSlot(const QString& marker)
+{
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (marker == QString::number(slot))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Form1::Label3_Click(int Index)
+{
+    const int chosen = Index + 1;
+    PlaceChosenCross(Line1, Line2, chosen);
+    Line1.Visible = true;
+    Line2.Visible = true;
+    PlaceTick(Line5, Line6, chosen);
+
+    const auto rightSlot = MarkedSlot(Label4.Caption);
+    if (rightSlot)
+        PlaceRightCross(Line3, Line4, *rightSlot);
+
+    // A marker no presenter has set cannot be read as a number: the answer counts as wrong,
+    // with no red cross, since there is no right option to point at.
+    const auto marker = ParseNumber(Label4.Caption);
+    const bool right = marker && *marker == chosen;
+    Line3.Visible = !right && rightSlot;
+    Line4.Visible = !right && rightSlot;
+    Line5.Visible = right;
+    Line6.Visible = right;
+    if (right) {
+        GoodCount = AddSaturated(GoodCount, 1);
+    } else {
+        BadCount = AddSaturated(BadCount, 1);
+        ErrorPoints = AddSaturated(ErrorPoints, PointWeight);
+    }
+    ShowStatistics();
+
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Enabled = false;
+    Command2.Enabled = true;
+    SetDefault(Command3, false);
+    SetDefault(Command2, true);
+    Text1.Enabled = true;
+    Command10.Enabled = true;
+}
+
+void Form1::ShowStatistics()
+{
+    Label5.Caption = texts::Counted(texts::GoodCaption, GoodCount);
+    Label6.Caption = texts::Counted(texts::BadCaption, BadCount);
+    Label13.Caption = texts::Counted(texts::ErrorPointsCaption, ErrorPoints);
+    Label8.Caption = texts::Counted(texts::AnsweredCaption, GoodCount + BadCount);
+}
+
+}  // namespace zanmor

@@ -1,0 +1,162 @@
+#include "app/Conversions.h"
+#include "app/Form1.h"
+#include "app/Texts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+namespace {
+
+// The index the sequential step starts from, so that it shows the typed question number.
+// An empty box starts at question 1, as does a number beyond the mode's limit.
+std::int16_t StartIndex(const QString& startNumber, int startLimit)
+{
+    const auto value = ParseNumber(startNumber);
+    const auto index = value ? RoundToInt16(*value - 2) : std::nullopt;
+    if (!index || *index > startLimit)
+        return -1;
+    return *index;
+}
+
+}  // namespace
+
+struct Form1::PracticeMode {
+    QString Key;
+    int StartLimit;
+    QString BankFile;
+    void (Form1::*Presenter)();
+};
+
+void Form1::Command1_Click()
+{
+    StartPracticeRun({u"Jarmuel"_s, 239, u"2.dat"_s, &Form1::KerdesJE});
+}
+
+void Form1::Command9_Click()
+{
+    StartPracticeRun({u"Munka"_s, 239, u"5.dat"_s, &Form1::KerdesV});
+}
+
+void Form1::StartPracticeRun(const PracticeMode& mode)
+{
+    Image2.Visible = true;
+    Image1.Visible = false;
+    Command4.Visible = false;
+    Command9.Visible = false;
+    Command11.Visible = false;
+    ModeKey = mode.Key;
+    Sys.Randomize();
+    GoodCount = 0;
+    BadCount = 0;
+    CurrentIndex = StartIndex(Text1.Text, mode.StartLimit);
+    Label1.Caption.clear();
+    Command1.Visible = false;
+    ClearBank(QuestionBank);
+    if (!LoadBankFile(mode.BankFile, BankFormat::Plain, 0)) {
+        // The message asks the learner to mend the file and try again: let them go back.
+        Command3.Enabled = true;
+        return;
+    }
+    Command3.Enabled = true;
+    Label1.Visible = true;
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Visible = true;
+    for (int slot = 1; slot <= 3; ++slot)
+        Label2(slot).Visible = true;
+    Text1.Enabled = false;
+    (this->*mode.Presenter)();
+}
+
+void Form1::Command2_Click()
+{
+    Label1.Visible = true;
+    Command10.Enabled = false;
+    Text1.Enabled = false;
+    if (ModeKey == u"Munka")
+        KerdesV();
+    if (ModeKey == u"Jarmuel")
+        KerdesJE();
+}
+
+void Form1::Command10_Click()
+{
+    Label1.Visible = true;
+    StartPending = true;
+    Command10.Enabled = false;
+    Text1.Enabled = false;
+    if (ModeKey == u"Munka")
+        KerdesV();
+    if (ModeKey == u"Jarmuel")
+        KerdesJE();
+}
+
+void Form1::Check1_Click()
+{
+    if (!Command1.Visible && !Check4.Visible)
+        return;
+    if (Check1.Value == 1) {
+        SetText1(u"1"_s);
+        Text1.Enabled = false;
+    } else {
+        Text1.Enabled = true;
+    }
+}
+
+void Form1::SetText1(const QString& text)
+{
+    if (text == Text1.Text)
+        return;
+    Text1.Text = text;
+    Text1_Change();
+}
+
+void Form1::Text1_Change()
+{
+    if (Text1.Text.isEmpty())
+        return;
+    const auto value = ParseNumber(Text1.Text);
+    const auto index = value ? RoundToInt16(*value - 1) : std::nullopt;
+    if (!index || *index < 0) {
+        Sys.MsgBox(texts::StartNumberRefused, MsgBoxStyle::OkOnly, ApplicationTitle);
+        SetText1(QString());
+        return;
+    }
+    CurrentIndex = *index;
+}
+
+void Form1::Command3_Click()
+{
+    Image2.Visible = false;
+    Image1.Visible = true;
+    Label5.Caption = texts::Counted(texts::GoodCaption, 0);
+    Label6.Caption = texts::Counted(texts::BadCaption, 0);
+    Label7.Caption = texts::StatisticsHeading;
+    Label8.Caption = texts::Counted(texts::AnsweredCaption, 0);
+    for (Control* control : {&Label9, &Text1, &Command10, &Check1})
+        control->Visible = true;
+    for (Control* control : {&Label13, &Label14, &Label15, &Label16})
+        control->Visible = false;
+    Label13.Top = 1440;
+    Label8.Top = 1104;
+    GoodCount = 0;
+    BadCount = 0;
+    CurrentIndex = -1;
+    Text1.Enabled = Check1.Value != 1;
+    Picture1.Visible = false;
+    for (Line* line : Lines())
+        line->Visible = false;
+    Label1.Visible = false;
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Visible = false;
+    for (int slot = 1; slot <= 3; ++slot)
+        Label2(slot).Visible = false;
+    for (Control* control : {&Label11, &Combo1, &Command7})
+        control->Visible = false;
+    for (Control* control : {&Command1, &Command4, &Command9, &Command11})
+        control->Visible = true;
+    Command2.Enabled = false;
+    Command3.Enabled = false;
+}
+
+}  // namespace zanmor

@@ -1,0 +1,104 @@
+#include "app/Conversions.h"
+#include "app/Form1.h"
+#include "practice/Dealing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+struct Form1::PresenterFamily {
+    int RandomRange;        // random draws take indices 1 to this
+    QString PicturePrefix;  // picture file names of the bank begin with this
+};
+
+void Form1::KerdesJE()
+{
+    PresentMultipleChoice({188, u"2_"_s});
+}
+
+void Form1::KerdesV()
+{
+    PresentMultipleChoice({239, u"5_"_s});
+}
+
+void Form1::PresentMultipleChoice(const PresenterFamily& family)
+{
+    Sys.Randomize();
+    for (Line* line : {&Line3, &Line4, &Line5, &Line6, &Line1, &Line2})
+        line->Visible = false;
+
+    if (StartPending) {
+        CurrentIndex = JumpIndex();
+        StartPending = false;
+    } else if (Check1.Value == 1) {
+        CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), family.RandomRange));
+    } else {
+        const int next = CurrentIndex + 1;
+        const bool pastTheEnd = !zanmor::QuestionBank::Holds(next) || QuestionBank[next].Text.isEmpty();
+        CurrentIndex = static_cast<std::int16_t>(pastTheEnd ? 1 : next);
+    }
+    const QuestionRecord& record = QuestionBank[CurrentIndex];
+
+    Label1.Caption = record.Text;
+    if (record.Picture.isEmpty()) {
+        Picture1.Visible = false;
+    } else {
+        if (!LoadQuestionPicture(family.PicturePrefix, record.Picture))
+            return;
+        Picture1.Visible = true;
+    }
+    DealOptions(record);
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Enabled = true;
+    Command2.Enabled = false;
+}
+
+std::int16_t Form1::JumpIndex() const
+{
+    // A number the bank has no record for goes to index 1, as the sequential step does.
+    const auto value = ParseNumber(Text1.Text);
+    const auto index = value ? RoundToInt16(*value - 1) : std::nullopt;
+    return index && zanmor::QuestionBank::Holds(*index) ? *index : std::int16_t{1};
+}
+
+bool Form1::LoadQuestionPicture(const QString& bankPrefix, const QString& picture)
+{
+    const QString path = Sys.AppPath() + u"/kep/"_s + bankPrefix + picture;
+    // The name comes from the bank file: it may name a file in the picture folder, nothing beyond.
+    if (picture.contains(u'/') || !Sys.LoadPicture(path)) {
+        ShowFileNotFound(path);
+        return false;
+    }
+    Picture1.Picture = path;
+    return true;
+}
+
+void Form1::DealOptions(const QuestionRecord& record)
+{
+    const bool threeOptions = record.OptionC.startsWith(u"c)");
+    Label3(2).Visible = threeOptions;
+    Label2(3).Visible = threeOptions;
+    if (!threeOptions)
+        Label2(3).Caption.clear();
+
+    const QStringList options = threeOptions ? QStringList{record.OptionA, record.OptionB, record.OptionC}
+                                             : QStringList{record.OptionA, record.OptionB};
+    for (qsizetype slot = 1; slot <= options.size(); ++slot)
+        List1.Items.append(QString::number(slot));
+    for (const QString& option : options) {
+        const int position = DrawPosition(Sys.Rnd(), static_cast<int>(List1.Items.size()));
+        Label2(List1.Items.at(position).toInt()).Caption = option;
+        List1.Items.removeAt(position);
+    }
+
+    const QString slotLetters[] = {u"a)"_s, u"b)"_s, u"c)"_s};
+    const int slotCount = static_cast<int>(options.size());
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (MatchesAnswer(Label2(slot).Caption, record.Answer))
+            Label4.Caption = QString::number(slot);
+    }
+    for (int slot = 1; slot <= slotCount; ++slot)
+        Label2(slot).Caption = Reletter(Label2(slot).Caption, slotLetters[slot - 1]);
+}
+
+}  // namespace zanmor
