@@ -1,1 +1,278 @@
+#include "FormView.h"
 
+#include "ClickLabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+namespace {
+
+// Paints the model's lines over the controls; clicks pass through it.
+class LineLayer : public QWidget {
+public:
+    LineLayer(QWidget* parent, QList<Line*> lines, const Twips& scale)
+        : QWidget(parent), Lines(std::move(lines)), Scale(scale)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(parent->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const Line* line : Lines) {
+            if (!line->Visible)
+                continue;
+            painter.setPen(QPen(ToQColor(line->BorderColor, palette()), line->BorderWidth));
+            painter.drawLine(Scale.Px(line->X1), Scale.Px(line->Y1), Scale.Px(line->X2), Scale.Px(line->Y2));
+        }
+    }
+
+private:
+    QList<Line*> Lines;
+    Twips Scale;
+};
+
+QString Displayed(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(u"\r\n"_s, u"\n"_s);
+}
+
+template <typename Value, typename Setter>
+void SetIfChanged(const Value& current, const Value& wanted, Setter set)
+{
+    if (current != wanted)
+        set(wanted);
+}
+
+}  // namespace
+
+Twips Twips::ForScreenOf(const QWidget* widget)
+{
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : nullptr;
+    return Twips(screen ? screen->logicalDotsPerInch() : 96.0);
+}
+
+int Twips::Px(double twips) const
+{
+    return static_cast<int>(std::lround(twips * PixelsPerTwip));
+}
+
+QColor ToQColor(Colour colour, const QPalette& palette)
+{
+    switch (colour) {
+    case colours::WindowText:
+        return palette.color(QPalette::WindowText);
+    case colours::WindowBackground:
+        return palette.color(QPalette::Base);
+    case colours::ButtonFace:
+        return palette.color(QPalette::Window);
+    default:
+        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    }
+}
+
+FormView::FormView(QWidget* surface, PictureSource pictures)
+    : Surface(surface), Pictures(std::move(pictures)), Scale_(Twips::ForScreenOf(surface))
+{
+}
+
+void FormView::Forward(const std::function<void()>& handler)
+{
+    if (!handler || Syncing)
+        return;
+    handler();
+    if (AfterEvent)
+        AfterEvent();
+}
+
+void FormView::Add(Control& control, ControlEvents events)
+{
+    QWidget* widget = nullptr;
+    switch (control.Kind) {
+    case ControlKind::Button: {
+        auto* button = new QPushButton(Surface);
+        QObject::connect(button, &QPushButton::clicked, button, [this, &control] { Click(control); });
+        widget = button;
+        break;
+    }
+    case ControlKind::Label:
+        if (events.Click || events.MouseMove) {
+            auto* label = new ClickLabel(events.IsLink ? QAccessible::Link : QAccessible::Button, Surface);
+            QObject::connect(label, &ClickLabel::clicked, label, [this, &control] { Click(control); });
+            QObject::connect(label, &ClickLabel::hovered, label, [this, &control] { Forward(Events[&control].MouseMove); });
+            widget = label;
+        } else {
+            widget = new QLabel(Surface);
+        }
+        break;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(Surface);
+        // toggled fires for the mouse, the keyboard and assistive tools alike.
+        QObject::connect(box, &QCheckBox::toggled, box, [this, &control](bool ticked) {
+            if (Syncing)
+                return;
+            control.Value = ticked ? 1 : 0;
+            Forward(Events[&control].Click);
+        });
+        widget = box;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(Surface);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &control](const QString& text) {
+            if (const auto& edited = Events[&control].Edit)
+                Forward([&] { edited(text); });
+        });
+        widget = edit;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(Surface);
+        combo->setEditable(false);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, &control](int index) {
+            control.ListIndex = index;
+            control.Text = control.Items.value(index);
+            Forward(Events[&control].Click);
+        });
+        widget = combo;
+        break;
+    }
+    case ControlKind::PictureBox:
+    case ControlKind::Image: {
+        auto* label = new QLabel(Surface);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(control.Kind == ControlKind::PictureBox);
+        label->setScaledContents(control.Kind == ControlKind::Image);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = label;
+        break;
+    }
+    case ControlKind::Shape: {
+        auto* frame = new QFrame(Surface);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = frame;
+        break;
+    }
+    case ControlKind::ListBox:
+        return;
+    }
+    widget->setObjectName(control.Name);
+    if (control.TabIndex < 0)
+        widget->setFocusPolicy(Qt::NoFocus);
+    Order.append(&control);
+    Widgets.insert(&control, widget);
+    Events.insert(&control, std::move(events));
+}
+
+void FormView::AddLines(const QList<Line*>& lines)
+{
+    LineLayer = new class LineLayer(Surface, lines, Scale_);
+}
+
+bool FormView::Click(const Control& control)
+{
+    if (!control.Visible || !control.Enabled)
+        return false;
+    Forward(Events.value(&control).Click);
+    return true;
+}
+
+void FormView::Sync()
+{
+    Syncing = true;
+    for (Control* control : Order)
+        SyncWidget(*control, Widgets.value(control));
+    // Focus order follows the model's tab indices.
+    QList<Control*> focusable;
+    for (Control* control : Order) {
+        if (control->TabIndex >= 0)
+            focusable.append(control);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+              [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
+    for (qsizetype i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(Widgets.value(focusable[i - 1]), Widgets.value(focusable[i]));
+    if (LineLayer) {
+        LineLayer->raise();
+        LineLayer->update();
+    }
+    Syncing = false;
+}
+
+void FormView::SyncWidget(Control& control, QWidget* widget)
+{
+    const QRect place(Scale_.Px(control.Left), Scale_.Px(control.Top), Scale_.Px(control.Width),
+                      Scale_.Px(control.Height));
+    SetIfChanged(widget->isEnabled(), control.Enabled, [&](bool v) { widget->setEnabled(v); });
+
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        SetIfChanged(button->text(), control.Caption, [&](const QString& v) { button->setText(v); });
+        button->setDefault(control.Default);
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        SetIfChanged(box->text(), control.Caption, [&](const QString& v) { box->setText(v); });
+        box->setChecked(control.Value == 1);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setMaxLength(control.MaxLength > 0 ? control.MaxLength : 32767);
+        SetIfChanged(edit->text(), control.Text, [&](const QString& v) { edit->setText(v); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown.append(combo->itemText(i));
+        if (shown != control.Items) {
+            combo->clear();
+            combo->addItems(control.Items);
+        }
+        combo->setCurrentIndex(control.ListIndex);
+    } else if (auto* label = qobject_cast<QLabel*>(widget); label && control.Kind == ControlKind::Label) {
+        SetIfChanged(label->text(), Displayed(control.Caption), [&](const QString& v) { label->setText(v); });
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(control.WordWrap);
+        label->setAlignment((control.TextAlign == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setFrameStyle(control.BorderSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        QFont font = label->font();
+        font.setBold(control.Bold);
+        font.setUnderline(control.Underline);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor, Surface->palette()));
+        label->setPalette(palette);
+    } else if (auto* picture = qobject_cast<QLabel*>(widget)) {
+        if (ShownPictures.value(&control) != control.Picture || picture->size() != place.size()) {
+            QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);
+            // A question picture larger than its box is shrunk to fit rather than cut off.
+            if (control.Kind == ControlKind::PictureBox && !pixmap.isNull() &&
+                (pixmap.width() > place.width() || pixmap.height() > place.height()))
+                pixmap = pixmap.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture->setPixmap(pixmap);
+            ShownPictures.insert(&control, control.Picture);
+        }
+        QPalette palette = picture->palette();
+        palette.setColor(QPalette::Window, ToQColor(control.BackColor, Surface->palette()));
+        picture->setPalette(palette);
+    }
+
+    if (control.AutoSize) {
+        widget->move(place.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(place);
+    }
+    SetIfChanged(widget->isVisibleTo(Surface), control.Visible, [&](bool v) { widget->setVisible(v); });
+}
+
+}  // namespace zanmor

@@ -1,1 +1,104 @@
+#include "MainWindow.h"
 
+#include "QtPlatform.h"
+#include "app/Form1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace zanmor {
+
+MainWindow::MainWindow(Form1& form, QtPlatform& platform)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Model(form),
+      View_(this, [&platform](const QString& path) { return platform.Picture(path); })
+{
+    setWindowTitle(Model.Window.Caption);
+    setWindowIcon(platform.Picture(Model.Window.Icon));
+    setMouseTracking(true);
+
+    const QHash<const Control*, std::function<void()>> clicks = {
+        {&Model.Command1, [this] { Model.Command1_Click(); }},
+        {&Model.Command9, [this] { Model.Command9_Click(); }},
+        {&Model.Command2, [this] { Model.Command2_Click(); }},
+        {&Model.Command10, [this] { Model.Command10_Click(); }},
+        {&Model.Command3, [this] { Model.Command3_Click(); }},
+        {&Model.Command5, [this] { Model.Command5_Click(); }},
+        {&Model.Command8, [this] { Model.Command8_Click(); }},
+        {&Model.Check1, [this] { Model.Check1_Click(); }},
+        {&Model.Label3(0), [this] { Model.Label3_Click(0); }},
+        {&Model.Label3(1), [this] { Model.Label3_Click(1); }},
+        {&Model.Label3(2), [this] { Model.Label3_Click(2); }},
+    };
+    for (Control* control : Model.Controls()) {
+        ControlEvents events;
+        events.Click = clicks.value(control);
+        if (control == &Model.Label12) {
+            events.Click = [this] { Model.Label12_Click(); };
+            events.MouseMove = [this] { Model.Label12_MouseMove(); };
+            events.IsLink = true;
+        }
+        if (control == &Model.Text1)
+            events.Edit = [this](const QString& text) { Model.SetText1(text); };
+        View_.Add(*control, events);
+    }
+    View_.AddLines(Model.Lines());
+    View_.SetAfterEvent([this] { Redraw(); });
+    for (int i = 0; i <= 2; ++i) {
+        if (QWidget* box = View_.WidgetOf(Model.Label3(i)))
+            box->setAccessibleName(QString(QChar(u'a' + i)));
+    }
+
+    const Twips& scale = View_.Scale();
+    setFixedSize(scale.Px(Model.Window.Width - FrameWidth), scale.Px(Model.Window.Height - FrameHeight));
+    move(scale.Px(Model.Window.Left), scale.Px(Model.Window.Top));
+
+    if (Model.Timer1.Interval > 0) {
+        Ticker.setInterval(Model.Timer1.Interval);
+        connect(&Ticker, &QTimer::timeout, this, [this] {
+            Model.Timer1_Timer();
+            Redraw();
+        });
+        Ticker.start();
+    }
+    Redraw();
+}
+
+void MainWindow::Redraw()
+{
+    View_.Sync();
+    if (Model.Unloaded)
+        close();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the model's default button; a, b and c click the option of that slot.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const Control* button = Model.DefaultButton(); button && View_.Click(*button))
+            return;
+    }
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_C && event->modifiers() == Qt::NoModifier) {
+        if (View_.Click(Model.Label3(event->key() - Qt::Key_A)))
+            return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only the bare window surface resets the pointer; over a control it keeps its shape.
+    if (!childAt(event->position().toPoint()))
+        Model.Form_MouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Model.Unloaded = true;
+    QWidget::closeEvent(event);
+}
+
+}  // namespace zanmor

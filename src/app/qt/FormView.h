@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Controls.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace zanmor {
+
+// Twips to the device-independent pixels widgets are placed in.
+class Twips {
+public:
+    explicit Twips(double pixelsPerInch) : PixelsPerTwip(pixelsPerInch / 1440.0) {}
+    // The scale of the screen the widget will show on.
+    static Twips ForScreenOf(const QWidget* widget);
+    int Px(double twips) const;
+    double FromPx(int pixels) const { return pixels / PixelsPerTwip; }
+
+private:
+    double PixelsPerTwip;
+};
+
+QColor ToQColor(Colour colour, const QPalette& palette);
+
+// What the learner can do to one control, forwarded to the model's handlers.
+struct ControlEvents {
+    std::function<void()> Click;               // buttons, clickable labels, check boxes (after the tick changed)
+    std::function<void()> MouseMove;           // pointer over a clickable label
+    std::function<void(const QString&)> Edit;  // text typed into a text box
+    bool IsLink = false;                       // a clickable label that opens an address
+};
+
+// Draws a window model's controls as widgets on a surface, keeps them in step with the model,
+// and forwards the learner's doings to the handlers. Decides nothing itself.
+class FormView {
+public:
+    using PictureSource = std::function<QPixmap(const QString&)>;
+
+    FormView(QWidget* surface, PictureSource pictures);
+
+    // Creates the widget of a control; hidden working lists get none.
+    void Add(Control& control, ControlEvents events = {});
+    void AddLines(const QList<Line*>& lines);
+    // Runs after every forwarded event, so the window can redraw and react.
+    void SetAfterEvent(std::function<void()> afterEvent) { AfterEvent = std::move(afterEvent); }
+
+    // Model to widgets.
+    void Sync();
+    // Runs a control's click as the learner would: only while it is visible and enabled.
+    bool Click(const Control& control);
+    QWidget* WidgetOf(const Control& control) const { return Widgets.value(&control); }
+    const Twips& Scale() const { return Scale_; }
+
+private:
+    void SyncWidget(Control& control, QWidget* widget);
+    void Forward(const std::function<void()>& handler);
+
+    QWidget* Surface;
+    PictureSource Pictures;
+    Twips Scale_;
+    QList<Control*> Order;
+    QHash<const Control*, QWidget*> Widgets;
+    QHash<const Control*, ControlEvents> Events;
+    QHash<const Control*, QString> ShownPictures;
+    QWidget* LineLayer = nullptr;
+    std::function<void()> AfterEvent;
+    bool Syncing = false;
+};
+
+}  // namespace zanmor
