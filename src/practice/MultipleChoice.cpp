@@ -65,7 +65,8 @@ bool Form1::LoadQuestionPicture(const QString& bankPrefix, const QString& pictur
 {
     const QString path = Sys.AppPath() + u"/kep/"_s + bankPrefix + picture;
     // The name comes from the bank file: it may name a file in the picture folder, nothing beyond.
-    if (picture.contains(u'/') || !Sys.LoadPicture(path)) {
+    // Windows takes a backslash as a separator too.
+    if (picture.contains(u'/') || picture.contains(u'\\') || !Sys.LoadPicture(path)) {
         ShowFileNotFound(path);
         return false;
     }

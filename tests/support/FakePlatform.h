@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Platform.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "QtPlatform.h"
 #include "app/Form1.h"
 
 #include <QCloseEvent>
@@ -9,14 +8,14 @@
 
 namespace zanmor {
 
-MainWindow::MainWindow(Form1& form, QtPlatform& platform)
+MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Model(form),
-      View_(this, [&platform](const QString& path) { return platform.Picture(path); })
+      View_(this, pictures)
 {
     setWindowTitle(Model.Window.Caption);
-    setWindowIcon(platform.Picture(Model.Window.Icon));
+    setWindowIcon(pictures(Model.Window.Icon));
     setMouseTracking(true);
 
     const QHash<const Control*, std::function<void()>> clicks = {

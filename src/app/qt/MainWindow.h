@@ -8,13 +8,12 @@
 namespace zanmor {
 
 class Form1;
-class QtPlatform;
 
 // Draws the main window model and forwards clicks, typing, pointer moves, keys and timer
 // ticks to its handlers.
 class MainWindow : public QWidget {
 public:
-    MainWindow(Form1& form, QtPlatform& platform);
+    MainWindow(Form1& form, FormView::PictureSource pictures);
     void Redraw();
     FormView& View() { return View_; }
 

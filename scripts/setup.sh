@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the trainer needs that are missing; does nothing when all are there.
+#   scripts/setup.sh build    what building and running the tests needs
+#   scripts/setup.sh run      the above, and what showing the window without a display needs
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+          fonts-dejavu-core fonts-dejavu-extra)
+if [[ "${1:-build}" == run ]]; then
+    packages+=(xvfb x11vnc xauth)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if ((EUID != 0)); then
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

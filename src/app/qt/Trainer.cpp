@@ -1,0 +1,35 @@
+#include "Trainer.h"
+
+#include "ClickLabel.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace zanmor {
+
+namespace {
+// The main window's model is loaded before its widgets are made, as the window shows it.
+Form1& Loaded(Form1& form)
+{
+    form.Form_Load();
+    return form;
+}
+}  // namespace
+
+Trainer::Trainer()
+    : Form(Platform), Window(Loaded(Form), [this](const QString& path) { return Platform.Picture(path); })
+{
+    Platform.SetMainWindow(&Window);
+    Platform.SetRedraw([this] { Window.Redraw(); });
+}
+
+void PrepareApplication()
+{
+    QApplication::setApplicationName(ApplicationTitle);
+    // A compact sans-serif with every Hungarian letter, close in width to the classic 8 point
+    // dialog font the layout was made for.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));
+    InstallClickLabelAccessibility();
+}
+
+}  // namespace zanmor
