@@ -89,7 +89,10 @@ TEST_F(MainWindowTest, PracticeRunGoesThroughTheWidgetsAndBack)
     const int right = Form.Label4.Caption.toInt();
     QTest::mouseClick(Find(Form.Label3(right - 1)), Qt::LeftButton);
     EXPECT_EQ(Form.GoodCount, 1);
-    EXPECT_TRUE(Form.Line5.Visible);
+    ASSERT_TRUE(Form.Line6.Visible);
+    // The tick is painted over the option row: the middle of its long stroke is green.
+    const QPoint tickMiddle((Form.Line6.X1 + Form.Line6.X2) / 30, (Form.Line6.Y1 + Form.Line6.Y2) / 30);
+    EXPECT_EQ(Window->grab().toImage().pixelColor(tickMiddle), QColor(0, 192, 0));
     EXPECT_EQ(Find<QLabel>(Form.Label5)->text(), u"A Jó válaszok száma: 1"_s);
     EXPECT_TRUE(Find<QPushButton>(Form.Command2)->isEnabled());
 

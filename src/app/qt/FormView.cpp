@@ -25,7 +25,6 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(parent->rect());
     }
 
 protected:
@@ -195,19 +194,23 @@ bool FormView::Click(const Control& control)
 void FormView::Sync()
 {
     Syncing = true;
+    if (!TabOrderSet) {
+        // Focus order follows the model's tab indices, which never change.
+        QList<Control*> focusable;
+        for (Control* control : Order) {
+            if (control->TabIndex >= 0)
+                focusable.append(control);
+        }
+        std::sort(focusable.begin(), focusable.end(),
+                  [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
+        for (qsizetype i = 1; i < focusable.size(); ++i)
+            QWidget::setTabOrder(Widgets.value(focusable[i - 1]), Widgets.value(focusable[i]));
+        TabOrderSet = true;
+    }
     for (Control* control : Order)
         SyncWidget(*control, Widgets.value(control));
-    // Focus order follows the model's tab indices.
-    QList<Control*> focusable;
-    for (Control* control : Order) {
-        if (control->TabIndex >= 0)
-            focusable.append(control);
-    }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
-    for (qsizetype i = 1; i < focusable.size(); ++i)
-        QWidget::setTabOrder(Widgets.value(focusable[i - 1]), Widgets.value(focusable[i]));
     if (LineLayer) {
+        LineLayer->setGeometry(Surface->rect());
         LineLayer->raise();
         LineLayer->update();
     }
@@ -247,10 +250,10 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
         QFont font = label->font();
         font.setBold(control.Bold);
         font.setUnderline(control.Underline);
-        label->setFont(font);
+        SetIfChanged(label->font(), font, [&](const QFont& v) { label->setFont(v); });
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor, Surface->palette()));
-        label->setPalette(palette);
+        SetIfChanged(label->palette(), palette, [&](const QPalette& v) { label->setPalette(v); });
     } else if (auto* picture = qobject_cast<QLabel*>(widget)) {
         if (ShownPictures.value(&control) != control.Picture || picture->size() != place.size()) {
             QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);

@@ -70,6 +70,7 @@ private:
     QWidget* LineLayer = nullptr;
     std::function<void()> AfterEvent;
     bool Syncing = false;
+    bool TabOrderSet = false;
 };
 
 }  // namespace zanmor
