@@ -157,6 +157,8 @@ void Form1::Command3_Click()
         control->Visible = true;
     Command2.Enabled = false;
     Command3.Enabled = false;
+    // Back on the start screen there is no run for "+" to jump in.
+    Command10.Enabled = false;
 }
 
 }  // namespace zanmor

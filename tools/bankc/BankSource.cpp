@@ -79,7 +79,7 @@ CompileResult CompilePlainBank(const QString& source)
         QString picture;
         if (at < lines.size() && lines[at].startsWith(u"picture: "_s)) {
             picture = lines[at++].sliced(9);
-            if (picture.isEmpty() || picture.contains(u'/'))
+            if (picture.isEmpty() || picture.contains(u'/') || picture.contains(u'\\'))
                 fail(u"the picture needs a plain file name"_s);
         }
         if (at != lines.size())
