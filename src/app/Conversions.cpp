@@ -73,6 +73,12 @@ std::optional<Colour> ParseColourText(const QString& text)
 {
     if (!text.startsWith(QStringLiteral("&H")) || text.size() < 3 || text.size() > 10)
         return std::nullopt;
+    // toUInt alone would also take blanks, a sign and a "0x" prefix.
+    for (const QChar c : QStringView(text).sliced(2)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')))
+            return std::nullopt;
+    }
     bool ok = false;
     const Colour value = text.sliced(2).toUInt(&ok, 16);
     if (!ok)
