@@ -23,17 +23,11 @@ AboutDialog::AboutDialog(Form2& form, QtPlatform& platform, QWidget* parent)
         View.Add(*control, events);
     }
     View.SetAfterEvent([this] { Redraw(); });
-    const Twips& scale = View.Scale();
-    setFixedSize(scale.Px(Model.Window.Width - FrameWidth), scale.Px(Model.Window.Height - FrameHeight));
-    move(scale.Px(Model.Window.Left), scale.Px(Model.Window.Top));
-    if (Model.Timer1.Interval > 0) {
-        Ticker.setInterval(Model.Timer1.Interval);
-        connect(&Ticker, &QTimer::timeout, this, [this] {
-            Model.Timer1_Timer();
-            Redraw();
-        });
-        Ticker.start();
-    }
+    PlaceWindow(*this, Model.Window, View.Scale());
+    StartTimer(Ticker, Model.Timer1, [this] {
+        Model.Timer1_Timer();
+        Redraw();
+    });
     Redraw();
     if (QWidget* ok = View.WidgetOf(Model.Command1))
         ok->setFocus();

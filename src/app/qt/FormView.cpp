@@ -84,6 +84,21 @@ QColor ToQColor(Colour colour, const QPalette& palette)
     }
 }
 
+void PlaceWindow(QWidget& window, const WindowSettings& settings, const Twips& scale)
+{
+    window.setFixedSize(scale.Px(settings.Width - FrameWidth), scale.Px(settings.Height - FrameHeight));
+    window.move(scale.Px(settings.Left), scale.Px(settings.Top));
+}
+
+void StartTimer(QTimer& ticker, const Timer& timer, std::function<void()> onTick)
+{
+    if (timer.Interval <= 0)
+        return;
+    ticker.setInterval(timer.Interval);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, std::move(onTick));
+    ticker.start();
+}
+
 FormView::FormView(QWidget* surface, PictureSource pictures)
     : Surface(surface), Pictures(std::move(pictures)), Scale_(Twips::ForScreenOf(surface))
 {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,11 @@ struct ControlEvents {
     std::function<void(const QString&)> Edit;  // text typed into a text box
     bool IsLink = false;                       // a clickable label that opens an address
 };
+
+// Sizes a window's client area and places it on the screen as its model says.
+void PlaceWindow(QWidget& window, const WindowSettings& settings, const Twips& scale);
+// Starts a model timer that ticks: each tick runs the handler. A timer of interval 0 stays still.
+void StartTimer(QTimer& ticker, const Timer& timer, std::function<void()> onTick);
 
 // Draws a window model's controls as widgets on a surface, keeps them in step with the model,
 // and forwards the learner's doings to the handlers. Decides nothing itself.

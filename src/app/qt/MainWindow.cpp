@@ -50,18 +50,11 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
             box->setAccessibleName(QString(QChar(u'a' + i)));
     }
 
-    const Twips& scale = View_.Scale();
-    setFixedSize(scale.Px(Model.Window.Width - FrameWidth), scale.Px(Model.Window.Height - FrameHeight));
-    move(scale.Px(Model.Window.Left), scale.Px(Model.Window.Top));
-
-    if (Model.Timer1.Interval > 0) {
-        Ticker.setInterval(Model.Timer1.Interval);
-        connect(&Ticker, &QTimer::timeout, this, [this] {
-            Model.Timer1_Timer();
-            Redraw();
-        });
-        Ticker.start();
-    }
+    PlaceWindow(*this, Model.Window, View_.Scale());
+    StartTimer(Ticker, Model.Timer1, [this] {
+        Model.Timer1_Timer();
+        Redraw();
+    });
     Redraw();
 }
 
