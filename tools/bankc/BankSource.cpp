@@ -8,8 +8,15 @@ namespace {
 
 // The trainer reads the right option's letter from the end of this line.
 const QString AnswerLine = u"Helyes válasz: "_s;
+// The trainer takes the right order from the 18th character of this line on.
+const QString CrossingAnswerLine = u"A helyes sorrend:"_s;
 // The trainer takes the picture name from the 34th character of this line on.
 const QString PictureLine = u"A kérdéshez tartozó kép:"_s.leftJustified(33, u' ');
+const QString CrossingQuestion = u"Az áthaladás sorrendje:"_s;
+
+const QString MotorMarker = u"Speciális kérdés csak motorosoknak"_s;
+const QString AutoMarker = u"Speciális kérdés csak a \"B\" és az arra épülő kategóriákhoz kell"_s;
+const QString AutoMarkerUnaccented = u"Speciális kérdés csak a \"B\" és az arra épülő kategoriákhoz kell"_s;
 
 struct Block {
     int FirstLine = 0;
@@ -44,58 +51,136 @@ QList<Block> SplitBlocks(const QString& source, QStringList& errors)
     return blocks;
 }
 
+QString Numbered(int number, SourceKind kind)
+{
+    if (kind == SourceKind::Plain)
+        return QString::number(number) + u". "_s;
+    return number < 1000 ? u"%1. "_s.arg(number, 3, 10, QChar(u'0')) : u"%1."_s.arg(number);
+}
+
+// Translates one block; returns false (with an error) when it cannot.
+class BlockCompiler {
+public:
+    BlockCompiler(const Block& block, int number, SourceKind kind, CompileResult& result)
+        : Lines(block.Lines), Number(number), Kind(kind), Result(result), FirstLine(block.FirstLine)
+    {
+    }
+
+    void Compile(QStringList& out)
+    {
+        QStringList record;
+        if (Kind == SourceKind::GeneralRules)
+            Markers(record);
+        const bool ok = Next().startsWith(u"crossing: "_s) ? Crossing(record) : Ordinary(record);
+        if (!ok)
+            return;
+        if (At != Lines.size())
+            Fail(u"unexpected line: "_s + Lines[At]);
+        record.append(QString());
+        out.append(record);
+    }
+
+private:
+    QString Next() const { return Lines.value(At); }
+
+    void Fail(const QString& what)
+    {
+        Result.Errors.append(u"line %1: question %2: %3"_s.arg(FirstLine).arg(Number).arg(what));
+    }
+
+    void Markers(QStringList& record)
+    {
+        if (Next() == u"category: Motor"_s) {
+            record.append(MotorMarker);
+            ++At;
+        }
+        if (Next() == u"category: Auto"_s || Next() == u"category: Auto unaccented"_s) {
+            record.append(Next().endsWith(u"unaccented"_s) ? AutoMarkerUnaccented : AutoMarker);
+            ++At;
+        }
+        if (Next().startsWith(u"category:"_s))
+            Fail(u"the category is Motor, then Auto"_s);
+    }
+
+    bool Picture(QString& name)
+    {
+        if (!Next().startsWith(u"picture: "_s))
+            return false;
+        name = Lines[At++].sliced(9);
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\'))
+            Fail(u"the picture needs a plain file name"_s);
+        Result.Pictures.append(name);
+        return true;
+    }
+
+    bool Ordinary(QStringList& record)
+    {
+        const QString text = Lines.value(At++);
+        QStringList options;
+        for (const QString& letter : {u"a) "_s, u"b) "_s, u"c) "_s}) {
+            if (Next().startsWith(letter))
+                options.append(Lines[At++]);
+        }
+        if (options.size() < 2) {
+            Fail(u"needs the options \"a) \" and \"b) \""_s);
+            return false;
+        }
+        if (!Next().startsWith(u"= "_s) || Next().size() != 3) {
+            Fail(u"needs an answer line \"= letter\" after the options"_s);
+            return false;
+        }
+        const QChar letter = Lines[At++].back();
+        if (letter < u'a' || letter.unicode() >= u'a' + options.size())
+            Fail(u"the answer names no option"_s);
+        record.append(Numbered(Number, Kind) + text);
+        record.append(options);
+        record.append(AnswerLine + letter);
+        if (QString picture; Picture(picture))
+            record.append(PictureLine + picture);
+        return true;
+    }
+
+    bool Crossing(QStringList& record)
+    {
+        if (Kind != SourceKind::GeneralRules) {
+            Fail(u"crossing-order questions belong to the general-rules bank"_s);
+            return false;
+        }
+        const QString order = Lines[At++].sliced(10);
+        QString picture;
+        if (!Picture(picture)) {
+            Fail(u"a crossing-order question needs its picture"_s);
+            return false;
+        }
+        while (Next().startsWith(u"scene: "_s))
+            ++At;
+        record.append(Numbered(Number, Kind) + CrossingQuestion);
+        record.append(CrossingAnswerLine + order);
+        record.append(PictureLine + picture);
+        return true;
+    }
+
+    const QStringList& Lines;
+    int Number;
+    SourceKind Kind;
+    CompileResult& Result;
+    int FirstLine;
+    qsizetype At = 0;
+};
+
 }  // namespace
 
-CompileResult CompilePlainBank(const QString& source)
+CompileResult CompileBank(const QStringList& sources, SourceKind kind)
 {
     CompileResult result;
     QStringList out;
-    const QList<Block> blocks = SplitBlocks(source, result.Errors);
     int number = 0;
-    for (const Block& block : blocks) {
-        ++number;
-        const auto fail = [&](const QString& what) {
-            result.Errors.append(u"line %1: question %2: %3"_s.arg(block.FirstLine).arg(number).arg(what));
-        };
-        const QStringList& lines = block.Lines;
-        qsizetype at = 0;
-        const QString text = lines.value(at++);
-        QStringList options;
-        for (const QString& letter : {u"a) "_s, u"b) "_s, u"c) "_s}) {
-            if (at < lines.size() && lines[at].startsWith(letter))
-                options.append(lines[at++]);
-        }
-        if (options.size() < 2) {
-            fail(u"needs the options \"a) \" and \"b) \""_s);
-            continue;
-        }
-        if (at >= lines.size() || !lines[at].startsWith(u"= "_s) || lines[at].size() != 3) {
-            fail(u"needs an answer line \"= letter\" after the options"_s);
-            continue;
-        }
-        const QChar letter = lines[at++].back();
-        if (letter < u'a' || letter.unicode() >= u'a' + options.size())
-            fail(u"the answer names no option"_s);
-        QString picture;
-        if (at < lines.size() && lines[at].startsWith(u"picture: "_s)) {
-            picture = lines[at++].sliced(9);
-            if (picture.isEmpty() || picture.contains(u'/') || picture.contains(u'\\'))
-                fail(u"the picture needs a plain file name"_s);
-        }
-        if (at != lines.size())
-            fail(u"unexpected line: "_s + lines[at]);
-
-        out.append(QString::number(number) + u". "_s + text);
-        out.append(options);
-        out.append(AnswerLine + letter);
-        if (!picture.isEmpty()) {
-            out.append(PictureLine + picture);
-            result.Pictures.append(picture);
-        }
-        out.append(QString());
+    for (const QString& source : sources) {
+        for (const Block& block : SplitBlocks(source, result.Errors))
+            BlockCompiler(block, ++number, kind, result).Compile(out);
     }
     QStringEncoder encoder("windows-1250");
-    const QString text = out.join(u"\r\n"_s) + u"\r\n"_s;
+    const QString text = out.isEmpty() ? QString() : out.join(u"\r\n"_s) + u"\r\n"_s;
     result.Bank = encoder.encode(text);
     if (encoder.hasError())
         result.Errors.append(u"the text has characters that Windows-1250 cannot hold"_s);

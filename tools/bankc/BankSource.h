@@ -16,13 +16,31 @@
 //   = b                            (the letter of the right option)
 //   picture: braking-distance.jpg  (optional; the file kep/<bank>_braking-distance.jpg)
 //
-// The compiler numbers the questions ("1. ", "2. ", ...), writes the answer and picture lines
-// with the prefixes the trainer cuts off, and ends each record with an empty line; the output
-// is Windows-1250 text with CR LF line ends.
+// A general-rules bank takes two more kinds of line. A block may begin with category lines,
+// which become the marker lines of special questions:
+//
+//   category: Motor                (motorcyclists only)
+//   category: Auto                 (category "B" and up; "category: Auto unaccented" writes the
+//                                   marker's other accepted spelling)
+//
+// and a crossing-order question is a block of its own:
+//
+//   crossing: A, B, C, Ön          (the right order of passing)
+//   picture: crossing-1.jpg        (the picture of the crossing; required)
+//   scene: ...                     (lines that describe the drawing to the picture painter;
+//                                   the bank file does not carry them)
+//
+// The compiler numbers the questions, writes the answer and picture lines with the prefixes the
+// trainer cuts off, and ends each record with an empty line; the output is Windows-1250 text with
+// CR LF line ends. General-rules questions are numbered with five-character prefixes ("007. "),
+// which the trainer's crossing-order test counts on.
+enum class SourceKind { Plain, GeneralRules };
+
 struct CompileResult {
     QByteArray Bank;
     QStringList Pictures;  // picture names, as the records carry them
     QStringList Errors;    // "line N: what is wrong"
 };
 
-CompileResult CompilePlainBank(const QString& source);
+// Compiles the sources one after the other into one bank.
+CompileResult CompileBank(const QStringList& sources, SourceKind kind);

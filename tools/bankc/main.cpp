@@ -1,5 +1,5 @@
-// Compiles a readable demo bank source into the trainer's bank file format:
-//   bankc SOURCE OUTPUT
+// Compiles readable demo bank sources into the trainer's bank file format:
+//   bankc plain|general-rules OUTPUT SOURCE...
 #include "BankSource.h"
 
 #include <QFile>
@@ -8,19 +8,24 @@
 int main(int argc, char** argv)
 {
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: bankc SOURCE OUTPUT\n";
+    const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc < 4 || (kind != QStringLiteral("plain") && kind != QStringLiteral("general-rules"))) {
+        err << "usage: bankc plain|general-rules OUTPUT SOURCE...\n";
         return 2;
     }
-    const QString sourcePath = QString::fromLocal8Bit(argv[1]);
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        err << "bankc: cannot read " << sourcePath << '\n';
-        return 1;
+    QStringList sources;
+    for (int i = 3; i < argc; ++i) {
+        QFile source(QString::fromLocal8Bit(argv[i]));
+        if (!source.open(QIODevice::ReadOnly)) {
+            err << "bankc: cannot read " << source.fileName() << '\n';
+            return 1;
+        }
+        sources.append(QString::fromUtf8(source.readAll()));
     }
-    const CompileResult result = CompilePlainBank(QString::fromUtf8(source.readAll()));
+    const CompileResult result =
+        CompileBank(sources, kind == QStringLiteral("plain") ? SourceKind::Plain : SourceKind::GeneralRules);
     for (const QString& error : result.Errors)
-        err << sourcePath << ": " << error << '\n';
+        err << "bankc: " << error << '\n';
     if (!result.Errors.isEmpty())
         return 1;
     QFile output(QString::fromLocal8Bit(argv[2]));

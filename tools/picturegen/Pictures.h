@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -10,7 +14,7 @@
 struct Picture {
     const char* FileName;
     QSize Size;
-    void (*Draw)(QPainter& painter, QSize size);
+    std::function<void(QPainter& painter, QSize size)> Draw;
 };
 
 // The window's own pictures: the title picture, the banner and the icon.
@@ -18,3 +22,9 @@ const std::vector<Picture>& WindowPictures();
 // Question pictures of the driving-theory bank ("2_" prefix) and the work-safety bank ("5_").
 const std::vector<Picture>& DrivingPictures();
 const std::vector<Picture>& WorkSafetyPictures();
+// Pictures of the ordinary questions of the general-rules bank ("1_" prefix).
+const std::vector<Picture>& GeneralPictures();
+// The crossing pictures of the general-rules bank ("1_" prefix), one for each crossing-order
+// question of the bank source, drawn from the scene lines written beside the question.
+// Problems in a scene are added to errors.
+std::vector<Picture> CrossingPictures(const QString& source, QStringList& errors);

@@ -1,8 +1,10 @@
-// Paints the trainer's pictures: picturegen WINDOW_DIR PICTURE_DIR
-// writes the window pictures into WINDOW_DIR and the question pictures into PICTURE_DIR.
+// Paints the trainer's pictures: picturegen WINDOW_DIR PICTURE_DIR [CROSSING_SOURCE]
+// writes the window pictures into WINDOW_DIR and the question pictures into PICTURE_DIR; the
+// crossing pictures are drawn from the scenes of the general-rules bank source.
 #include "Pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -47,8 +49,8 @@ int main(int argc, char** argv)
     // Painting text needs the font database, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: picturegen WINDOW_DIR PICTURE_DIR\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr) << "usage: picturegen WINDOW_DIR PICTURE_DIR [CROSSING_SOURCE]\n";
         return 2;
     }
     const QDir windowDir(QString::fromLocal8Bit(argv[1]));
@@ -58,9 +60,22 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Picture& picture : WindowPictures())
         ok = Write(picture, windowDir) && ok;
-    for (const auto* set : {&DrivingPictures(), &WorkSafetyPictures()}) {
+    for (const auto* set : {&GeneralPictures(), &DrivingPictures(), &WorkSafetyPictures()}) {
         for (const Picture& picture : *set)
             ok = Write(picture, pictureDir) && ok;
+    }
+    if (argc == 4) {
+        QFile source(QString::fromLocal8Bit(argv[3]));
+        if (!source.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "picturegen: cannot read " << source.fileName() << '\n';
+            return 1;
+        }
+        QStringList errors;
+        for (const Picture& picture : CrossingPictures(QString::fromUtf8(source.readAll()), errors))
+            ok = Write(picture, pictureDir) && ok;
+        for (const QString& error : errors)
+            QTextStream(stderr) << "picturegen: " << source.fileName() << ": " << error << '\n';
+        ok = ok && errors.isEmpty();
     }
     return ok ? 0 : 1;
 }

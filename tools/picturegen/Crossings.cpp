@@ -1,0 +1,6 @@
+#include "Pictures.h"
+
+std::vector<Picture> CrossingPictures(const QString&, QStringList&)
+{
+    return {};
+}
