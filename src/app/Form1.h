@@ -89,6 +89,8 @@ public:
     // ---- Mode control (practice/ModeControl.cpp) ----
     void Command1_Click();
     void Command9_Click();
+    void Command4_Click();
+    void Command6_Click();
     void Command2_Click();
     void Command10_Click();
     void Command3_Click();
@@ -103,8 +105,20 @@ public:
     // Deals the record's options into the slots, sets the marker and re-letters the slots.
     void DealOptions(const QuestionRecord& record);
 
+    // ---- General-rules presenter (practice/GeneralRules.cpp) ----
+    void KerdesVE();
+    // Whether the question at an index is one the learner asked for: special questions only
+    // for the categories ticked at the start.
+    bool PassesCategoryFilter(int index) const;
+
     // ---- Answer evaluation (practice/AnswerEvaluation.cpp) ----
     void Label3_Click(int Index);
+
+    // ---- Crossing-order answers (crossing/CrossingAnswers.cpp) ----
+    // Fills the list with the answer set the right order belongs to.
+    void FillCrossingList(const QString& answer);
+    void Combo1_Click();
+    void Command7_Click();
 
     // ---- Exam clock (exam/ExamClock.cpp) ----
     void Timer1_Timer();
@@ -122,7 +136,9 @@ private:
     std::int16_t JumpIndex() const;
     // Loads kep/<bankPrefix><picture> into Picture1; on failure tells the learner and returns false.
     bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
-    void ShowStatistics();
+    void ShowGeneralRulesQuestion(const QString& picturePrefix);
+    void ShowNoQuestion();
+    void ShowStatistics(bool withErrorPoints);
 
     Platform& Sys;
 };

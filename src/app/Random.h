@@ -6,7 +6,8 @@
 namespace zanmor {
 
 // The trainer's random generator: a Mersenne twister reseeded from the time of day, giving
-// single-precision values in [0, 1).
+// single-precision values in [0, 1). Reseeds within one reading of the clock still start new
+// sequences, so a search that reseeds before every draw does not draw the same number again.
 class SeededRandom {
 public:
     void Seed(float timeOfDay);
@@ -18,6 +19,7 @@ public:
 
 private:
     std::mt19937 Engine;
+    std::uint32_t Reseeds = 0;
 };
 
 }  // namespace zanmor

@@ -47,7 +47,7 @@ void Form1::Label3_Click(int Index)
         BadCount = AddSaturated(BadCount, 1);
         ErrorPoints = AddSaturated(ErrorPoints, PointWeight);
     }
-    ShowStatistics();
+    ShowStatistics(true);
 
     for (int i = 0; i <= 2; ++i)
         Label3(i).Enabled = false;
@@ -58,11 +58,12 @@ void Form1::Label3_Click(int Index)
     Command10.Enabled = true;
 }
 
-void Form1::ShowStatistics()
+void Form1::ShowStatistics(bool withErrorPoints)
 {
     Label5.Caption = texts::Counted(texts::GoodCaption, GoodCount);
     Label6.Caption = texts::Counted(texts::BadCaption, BadCount);
-    Label13.Caption = texts::Counted(texts::ErrorPointsCaption, ErrorPoints);
+    if (withErrorPoints)
+        Label13.Caption = texts::Counted(texts::ErrorPointsCaption, ErrorPoints);
     Label8.Caption = texts::Counted(texts::AnsweredCaption, GoodCount + BadCount);
 }
 

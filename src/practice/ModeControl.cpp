@@ -25,17 +25,42 @@ struct Form1::PracticeMode {
     QString Key;
     int StartLimit;
     QString BankFile;
+    BankFormat Format;
     void (Form1::*Presenter)();
 };
 
 void Form1::Command1_Click()
 {
-    StartPracticeRun({u"Jarmuel"_s, 239, u"2.dat"_s, &Form1::KerdesJE});
+    StartPracticeRun({u"Jarmuel"_s, 239, u"2.dat"_s, BankFormat::Plain, &Form1::KerdesJE});
 }
 
 void Form1::Command9_Click()
 {
-    StartPracticeRun({u"Munka"_s, 239, u"5.dat"_s, &Form1::KerdesV});
+    StartPracticeRun({u"Munka"_s, 239, u"5.dat"_s, BankFormat::Plain, &Form1::KerdesV});
+}
+
+void Form1::Command4_Click()
+{
+    ModeKey = u"Alt"_s;
+    for (Control* control : {&Command4, &Command1, &Command9, &Command11})
+        control->Visible = false;
+    for (Control* control : {&Check2, &Check3, &Check4, &Command6})
+        control->Visible = true;
+    // The start button takes the place and caption of "Ok." until the run starts.
+    Command2.Visible = false;
+}
+
+void Form1::Command6_Click()
+{
+    Label1.Visible = true;
+    Command2.Visible = true;
+    Command6.Visible = false;
+    for (Control* control : {&Check2, &Check3, &Check4})
+        control->Visible = false;
+    WantMotor = Check2.Value == 1;
+    WantMgv = Check3.Value == 1;
+    WantAuto = Check4.Value == 1;
+    StartPracticeRun({u"Alt"_s, 1119, u"1.dat"_s, BankFormat::GeneralRules, &Form1::KerdesVE});
 }
 
 void Form1::StartPracticeRun(const PracticeMode& mode)
@@ -53,7 +78,7 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
     Label1.Caption.clear();
     Command1.Visible = false;
     ClearBank(QuestionBank);
-    if (!LoadBankFile(mode.BankFile, BankFormat::Plain, 0)) {
+    if (!LoadBankFile(mode.BankFile, mode.Format, 0)) {
         // The message asks the learner to mend the file and try again: let them go back.
         Command3.Enabled = true;
         return;
@@ -73,6 +98,8 @@ void Form1::Command2_Click()
     Label1.Visible = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
+    if (ModeKey == u"Alt")
+        KerdesVE();
     if (ModeKey == u"Munka")
         KerdesV();
     if (ModeKey == u"Jarmuel")
@@ -85,6 +112,8 @@ void Form1::Command10_Click()
     StartPending = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
+    if (ModeKey == u"Alt")
+        KerdesVE();
     if (ModeKey == u"Munka")
         KerdesV();
     if (ModeKey == u"Jarmuel")

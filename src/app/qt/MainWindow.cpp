@@ -21,6 +21,10 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     const QHash<const Control*, std::function<void()>> clicks = {
         {&Model.Command1, [this] { Model.Command1_Click(); }},
         {&Model.Command9, [this] { Model.Command9_Click(); }},
+        {&Model.Command4, [this] { Model.Command4_Click(); }},
+        {&Model.Command6, [this] { Model.Command6_Click(); }},
+        {&Model.Command7, [this] { Model.Command7_Click(); }},
+        {&Model.Combo1, [this] { Model.Combo1_Click(); }},
         {&Model.Command2, [this] { Model.Command2_Click(); }},
         {&Model.Command10, [this] { Model.Command10_Click(); }},
         {&Model.Command3, [this] { Model.Command3_Click(); }},

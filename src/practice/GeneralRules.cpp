@@ -1,0 +1,129 @@
+#include "app/Form1.h"
+#include "practice/Dealing.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+namespace {
+
+// The special questions of the Mgv category carry no marker: they are these records of the
+// general-rules bank, both ends included.
+constexpr int MgvFirst = 1094;
+constexpr int MgvLast = 1111;
+
+// Random draws take questions 2 to 1120.
+constexpr int RandomRange = 1119;
+
+// Far more attempts than stepping through the whole bank takes, or than random draws need to
+// find even a single question that passes; a bank in which nothing passes the category filter
+// then ends the search instead of hanging the window.
+constexpr int SearchLimit = 20 * QuestionBank::Capacity;
+
+}  // namespace
+
+bool Form1::PassesCategoryFilter(int index) const
+{
+    if (index >= MgvFirst && index <= MgvLast && !WantMgv)
+        return false;
+    const QString& category = QuestionBank[index].Category;
+    if (category == u"Auto" && !WantAuto)
+        return false;
+    if (category == u"Motor" && !WantMotor)
+        return false;
+    return true;
+}
+
+void Form1::KerdesVE()
+{
+    Label10.Caption.clear();
+    for (Line* line : {&Line3, &Line4, &Line5, &Line6, &Line1, &Line2})
+        line->Visible = false;
+    Combo1.Enabled = true;
+
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == SearchLimit) {
+            ShowNoQuestion();
+            return;
+        }
+        Sys.Randomize();
+        if (StartPending) {
+            CurrentIndex = JumpIndex();
+            StartPending = false;
+        } else if (Check1.Value == 1) {
+            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), RandomRange));
+        } else {
+            const int next = CurrentIndex + 1;
+            CurrentIndex = static_cast<std::int16_t>(next > std::numeric_limits<std::int16_t>::max() ? 1 : next);
+        }
+        // Past the loaded questions the run goes on with the second one.
+        if (!zanmor::QuestionBank::Holds(CurrentIndex) || QuestionBank[CurrentIndex].Text.isEmpty())
+            CurrentIndex = 1;
+        if (PassesCategoryFilter(CurrentIndex))
+            break;
+    }
+    ShowGeneralRulesQuestion(u"1_"_s);
+}
+
+void Form1::ShowGeneralRulesQuestion(const QString& picturePrefix)
+{
+    const QuestionRecord& record = QuestionBank[CurrentIndex];
+    const bool crossing = IsCrossingQuestion(record.Text);
+    if (crossing) {
+        Command7.Enabled = false;
+    } else {
+        for (Control* control : {&Combo1, &Command7, &Label10, &Label11})
+            control->Visible = false;
+        Command7.Enabled = true;
+        for (int i = 0; i <= 2; ++i)
+            Label3(i).Visible = true;
+        for (int slot = 1; slot <= 3; ++slot)
+            Label2(slot).Visible = true;
+    }
+
+    Label1.Caption = record.Text;
+    if (record.Picture.isEmpty()) {
+        Picture1.Visible = false;
+        SetDefault(Command2, true);
+    } else {
+        if (!LoadQuestionPicture(picturePrefix, record.Picture))
+            return;
+        SetDefault(Command7, true);
+        Picture1.Visible = true;
+    }
+
+    FillCrossingList(record.Answer);
+    DealOptions(record);
+
+    if (crossing) {
+        for (int i = 0; i <= 2; ++i)
+            Label3(i).Visible = false;
+        for (int slot = 1; slot <= 3; ++slot)
+            Label2(slot).Visible = false;
+        Combo1.Visible = true;
+        Command2.Enabled = false;
+        Command7.Visible = true;
+        Label11.Visible = true;
+    } else {
+        for (int i = 0; i <= 2; ++i)
+            Label3(i).Enabled = true;
+        Command2.Enabled = false;
+    }
+}
+
+void Form1::ShowNoQuestion()
+{
+    Label1.Caption = u"Nincs olyan kérdés, amely megfelel a választott kategóriáknak. "
+                     u"Az Újrakezdés gombbal más kategóriákat választhatsz."_s;
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Visible = false;
+    for (int slot = 1; slot <= 3; ++slot)
+        Label2(slot).Visible = false;
+    for (Control* control : {&Picture1, &Combo1, &Command7, &Label10, &Label11})
+        control->Visible = false;
+    Command2.Enabled = false;
+}
+
+}  // namespace zanmor
