@@ -42,6 +42,24 @@ inline QStringList PlainRecord(const QString& text, const QStringList& options, 
     return lines;
 }
 
+// A crossing-order question as the general-rules bank holds it: the right order is the answer.
+inline QuestionRecord CrossingQuestion(const QString& text, const QString& order, const QString& picture = {})
+{
+    QuestionRecord record;
+    record.Text = text;
+    record.Answer = order;
+    record.Picture = picture;
+    return record;
+}
+
+// The lines of one crossing-order record of a general-rules bank file: the order behind a
+// 17-character lead-in, the picture behind a 33-character one, then the closing line.
+inline QStringList CrossingRecord(const QString& text, const QString& order, const QString& picture)
+{
+    return {text, u"Helyes sorrend:"_s.leftJustified(17) + order,
+            u"A kérdéshez tartozó kép:"_s.leftJustified(33) + picture, QString()};
+}
+
 // n numbered three-option questions whose right answer is always b.
 inline QStringList NumberedBank(int n)
 {
@@ -65,6 +83,15 @@ protected:
     {
         Form.Check1.Value = 0;
         Form.Check1_Click();
+    }
+
+    // The learner picks an entry of the crossing-order list, as the window reports it.
+    void PickCrossingOrder(const QString& entry)
+    {
+        ASSERT_TRUE(Form.Combo1.Items.contains(entry)) << entry.toStdString();
+        Form.Combo1.ListIndex = static_cast<int>(Form.Combo1.Items.indexOf(entry));
+        Form.Combo1.Text = entry;
+        Form.Combo1_Click();
     }
 
     QStringList Captions() const
