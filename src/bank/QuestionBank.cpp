@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -18,33 +20,75 @@ const QString CrossingQuestion = u"Az áthaladás sorrendje:"_s;
 constexpr int CrossingAnswerPrefix = 17;
 constexpr int PicturePrefix = 33;
 
-// Line-oriented reading of decoded bank text. A line ends at CR LF, and, to be forgiving with
-// files saved by other editors, at a lone CR or LF too. Reading past the end gives no line.
+// Windows-1250 gives every byte one character, so lines are found in the raw bytes and each
+// is decoded through a table made once from the text codec.
+class Windows1250 {
+public:
+    Windows1250()
+    {
+        QStringDecoder decoder("windows-1250");
+        for (int byte = 0; byte < 256; ++byte) {
+            const char raw = static_cast<char>(byte);
+            const QString decoded = decoder.decode(QByteArrayView(&raw, 1));
+            Characters[static_cast<std::size_t>(byte)] = decoded.size() == 1 ? decoded.front() : QChar::ReplacementCharacter;
+            decoder.resetState();
+        }
+    }
+
+    QString Decode(const char* bytes, qsizetype size) const
+    {
+        QString text(size, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = Characters[static_cast<unsigned char>(bytes[i])];
+        return text;
+    }
+
+private:
+    std::array<QChar, 256> Characters;
+};
+
+// Line-oriented reading of bank bytes. A line ends at CR LF, and, to be forgiving with files
+// saved by other editors, at a lone CR or LF too. Reading past the end gives no line.
 class LineReader {
 public:
-    explicit LineReader(QString text) : Content(std::move(text)) {}
+    explicit LineReader(const QByteArray& content)
+        : Position(content.constData()), End(content.constData() + content.size())
+    {
+    }
 
-    bool AtEnd() const { return Position >= Content.size(); }
+    bool AtEnd() const { return Position >= End; }
 
     std::optional<QString> Read()
     {
+        static const Windows1250 codec;
         if (AtEnd())
             return std::nullopt;
-        qsizetype end = Position;
-        while (end < Content.size() && Content[end] != u'\r' && Content[end] != u'\n')
-            ++end;
-        QString line = Content.sliced(Position, end - Position);
-        Position = end;
-        if (Position < Content.size() && Content[Position] == u'\r')
+        const char* lineEnd = std::min(Next('\r', NextCr), Next('\n', NextLf));
+        QString line = codec.Decode(Position, lineEnd - Position);
+        Position = lineEnd;
+        if (Position < End && *Position == '\r')
             ++Position;
-        if (Position < Content.size() && Content[Position] == u'\n')
+        if (Position < End && *Position == '\n')
             ++Position;
         return line;
     }
 
 private:
-    QString Content;
-    qsizetype Position = 0;
+    // The next occurrence of c at or after the reading position, remembered until passed.
+    const char* Next(char c, const char*& cached)
+    {
+        if (cached < Position) {
+            const void* found = std::memchr(Position, c, static_cast<std::size_t>(End - Position));
+            cached = found ? static_cast<const char*>(found) : End;
+        }
+        return cached;
+    }
+
+    const char* Position;
+    const char* End;
+    const char* NextCr = nullptr;
+    const char* NextLf = nullptr;
 };
 
 // The line without its first n characters; no value when the line is too short for the cut.
@@ -55,10 +99,10 @@ std::optional<QString> WithoutFirst(const QString& line, int n)
     return line.sliced(n);
 }
 
-void Store(QString& field, const std::optional<QString>& value)
+void Store(QString& field, std::optional<QString>&& value)
 {
     if (value)
-        field = *value;
+        field = std::move(*value);
 }
 
 // From the first option on: the part both formats share.
@@ -66,12 +110,12 @@ void ReadOptionsAnswerAndPicture(LineReader& in, QuestionRecord& record)
 {
     Store(record.OptionA, in.Read());
     Store(record.OptionB, in.Read());
-    if (const auto line = in.Read()) {
+    if (auto line = in.Read()) {
         if (line->startsWith(u"c)")) {
-            record.OptionC = *line;
+            record.OptionC = std::move(*line);
             Store(record.Answer, in.Read());
         } else {
-            record.Answer = *line;
+            record.Answer = std::move(*line);
         }
     }
     if (const auto line = in.Read(); line && line->startsWith(u"A ")) {
@@ -91,7 +135,7 @@ void ReadGeneralRulesRecord(LineReader& in, QuestionRecord& record)
         record.Category = u"Auto"_s;
         line = in.Read();
     }
-    Store(record.Text, line);
+    Store(record.Text, std::move(line));
     if (IsCrossingQuestion(record.Text)) {
         if (const auto answer = in.Read())
             Store(record.Answer, WithoutFirst(*answer, CrossingAnswerPrefix));
@@ -112,8 +156,7 @@ void ClearBank(QuestionBank& bank)
 
 int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex)
 {
-    QStringDecoder decoder("windows-1250");
-    LineReader in(decoder.decode(content));
+    LineReader in(content);
     int index = firstIndex;
     while (!in.AtEnd()) {
         QuestionRecord dropped;

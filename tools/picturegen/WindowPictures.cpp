@@ -570,7 +570,7 @@ void DrawIcon(QPainter& painter, QSize size)
 const std::vector<Picture>& WindowPictures()
 {
     static const std::vector<Picture> pictures = {
-        {"title.jpg", QSize(1105, 724), DrawTitle},
+        {"title.jpg", QSize(276, 91), DrawTitle},
         {"banner.bmp", QSize(246, 91), DrawBanner},
         {"icon.png", QSize(32, 32), DrawIcon},
     };

@@ -270,7 +270,9 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
         palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor, Surface->palette()));
         SetIfChanged(label->palette(), palette, [&](const QPalette& v) { label->setPalette(v); });
     } else if (auto* picture = qobject_cast<QLabel*>(widget)) {
-        if (ShownPictures.value(&control) != control.Picture || picture->size() != place.size()) {
+        // A hidden picture is loaded when it is first shown, which keeps it out of start-up.
+        if (control.Visible &&
+            (ShownPictures.value(&control) != control.Picture || picture->size() != place.size())) {
             QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);
             // A question picture larger than its box is shrunk to fit rather than cut off.
             if (control.Kind == ControlKind::PictureBox && !pixmap.isNull() &&

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a Release build (build-bench) and runs them: loading a full bank and one
+# question-and-answer step against their floors, then the start-up of the trainer against a bare
+# window. Prints each figure as a ratio against its floor, with its goal. Judges nothing: it fails
+# only when something cannot be built or run. docs/benchmarks.md tells what each one measures.
+#   scripts/bench.sh [start-up runs, 20 by default]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh build
+export QT_QPA_PLATFORM=offscreen
+dir=build-bench
+runs=${1:-20}
+results=$dir/bench/bank_and_model.csv
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANMOR_BENCHMARKS=ON -DZANMOR_TESTS=OFF >/dev/null
+cmake --build "$dir" --target zanmor_bench startup_driver
+
+echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')," \
+     "$(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "== Bank loading and the question-and-answer step"
+# Medians of 10 repetitions, the repetitions of all benchmarks interleaved in random order so that a
+# busy moment of the machine falls on each of them alike.
+"$dir"/bench/zanmor_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$results" --benchmark_out_format=csv
+
+echo
+echo "Against the goals (median wall times):"
+awk -F, '
+    # Median wall time of each benchmark in microseconds, by its name without the suffixes.
+    { gsub(/"/, "", $1) }
+    $1 ~ /\/real_time_median$/ {
+        name = $1
+        sub(/\/real_time_median$/, "", name)
+        scale = $5 == "ns" ? 0.001 : $5 == "ms" ? 1000 : $5 == "s" ? 1000000 : 1
+        us[name] = $3 * scale
+    }
+    function ratio(what, measured, floor, goal,    r) {
+        if (!(measured in us) || !(floor in us) || us[floor] <= 0) {
+            printf "  %-36s not measured\n", what
+            return
+        }
+        r = us[measured] / us[floor]
+        printf "  %-36s %8.1f us / %8.1f us = %6.3fx", what, us[measured], us[floor], r
+        if (goal > 0)
+            printf "   goal <= %gx: %s", goal, r <= goal ? "met" : "MISSED"
+        printf "\n"
+    }
+    END {
+        ratio("bank load / read and decode", "BM_BankLoad_LoadBankFile", "BM_BankLoad_Floor", 2)
+        ratio("(in memory) ReadBank / decode", "BM_BankLoad_ReadBankFromBytes", "BM_BankLoad_DecodeOnly", 0)
+        us["one millisecond"] = 1000
+        ratio("question and answer / 1 ms", "BM_Model_QuestionAndAnswer", "one millisecond", 0.1)
+    }' "$results"
+
+echo
+echo "== Start-up"
+"$dir"/bench/startup_driver "$runs"
