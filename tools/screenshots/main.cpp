@@ -1,5 +1,5 @@
-// Photographs the trainer for the README: the start screen, and a judged question with a
-// picture. screenshots PROGRAM_DIR OUTPUT_DIR
+// Photographs the trainer for the README: the start screen, a judged question with a picture,
+// and an answered crossing-order question. screenshots PROGRAM_DIR OUTPUT_DIR
 #include "MainWindow.h"
 #include "QtPlatform.h"
 #include "Trainer.h"
@@ -63,5 +63,21 @@ int main(int argc, char** argv)
     const int right = form.Label4.Caption.toInt();
     form.Label3_Click(right == 1 ? 1 : 0);
     ok = Save(window, output, u"judged.png"_s) && ok;
+
+    // The first crossing-order question of the general rules, answered rightly.
+    form.Command3_Click();
+    form.Command4_Click();
+    form.Command6_Click();
+    index = 0;
+    while (index < zanmor::QuestionBank::Capacity && !form.QuestionBank[index].Text.isEmpty() &&
+           !zanmor::IsCrossingQuestion(form.QuestionBank[index].Text))
+        ++index;
+    form.SetText1(QString::number(index + 1));
+    form.Command10_Click();
+    form.Combo1.ListIndex = static_cast<int>(form.Combo1.Items.indexOf(form.QuestionBank[index].Answer));
+    form.Combo1.Text = form.QuestionBank[index].Answer;
+    form.Combo1_Click();
+    form.Command7_Click();
+    ok = Save(window, output, u"crossing.png"_s) && ok;
     return ok ? 0 : 1;
 }
