@@ -1,7 +1,4 @@
-#include "MainWindow.h"
-#include "app/Form1.h"
-#include "support/FakePlatform.h"
-#include "support/TestFolder.h"
+#include "widgets/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace zanmor {
 namespace {
 
-class CrossingWidgets : public ::testing::Test {
+class CrossingWidgets : public testing::WindowFixture {
 protected:
     CrossingWidgets()
     {
@@ -34,24 +31,8 @@ protected:
                                          u""_s,
                                      });
         Folder.WritePicture(u"1_kereszt.bmp"_s);
-        Platform.Folder = Folder.Path();
-        Form.Form_Load();
-        Window = std::make_unique<MainWindow>(Form, [](const QString& path) { return QPixmap(path); });
-        Window->show();
+        Open();
     }
-
-    template <typename Widget = QWidget>
-    Widget* Find(const Control& control)
-    {
-        auto* widget = Window->findChild<Widget*>(control.Name);
-        EXPECT_NE(widget, nullptr) << control.Name.toStdString();
-        return widget;
-    }
-
-    testing::TestFolder Folder;
-    testing::FakePlatform Platform;
-    Form1 Form{Platform};
-    std::unique_ptr<MainWindow> Window;
 };
 
 TEST_F(CrossingWidgets, OrderIsPickedFromTheListAndJudgedWithReady)

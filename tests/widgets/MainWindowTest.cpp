@@ -1,7 +1,4 @@
-#include "MainWindow.h"
-#include "app/Form1.h"
-#include "support/FakePlatform.h"
-#include "support/TestFolder.h"
+#include "widgets/WindowFixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -17,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace zanmor {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::WindowFixture {
 protected:
     MainWindowTest()
     {
@@ -34,18 +31,7 @@ protected:
                                          u"Helyes válasz: b"_s,
                                          u""_s,
                                      });
-        Platform.Folder = Folder.Path();
-        Form.Form_Load();
-        Window = std::make_unique<MainWindow>(Form, [](const QString& path) { return QPixmap(path); });
-        Window->show();
-    }
-
-    template <typename Widget = QWidget>
-    Widget* Find(const Control& control)
-    {
-        auto* widget = Window->findChild<Widget*>(control.Name);
-        EXPECT_NE(widget, nullptr) << control.Name.toStdString();
-        return widget;
+        Open();
     }
 
     void StartSequentialDrivingTheory()
@@ -53,11 +39,6 @@ protected:
         QTest::mouseClick(Find<QCheckBox>(Form.Check1), Qt::LeftButton);
         QTest::mouseClick(Find<QPushButton>(Form.Command1), Qt::LeftButton);
     }
-
-    testing::TestFolder Folder;
-    testing::FakePlatform Platform;
-    Form1 Form{Platform};
-    std::unique_ptr<MainWindow> Window;
 };
 
 TEST_F(MainWindowTest, OpensWithTheStartScreenOfTheModel)
