@@ -134,6 +134,12 @@ private:
     struct PresenterFamily;
     void PresentMultipleChoice(const PresenterFamily& family);
     std::int16_t JumpIndex() const;
+    // The index after the question on screen; past the loaded questions, the second one.
+    std::int16_t SequentialIndex() const;
+    // The three option rows: click box and option label.
+    void SetOptionRowsVisible(bool visible);
+    void SetClickBoxesEnabled(bool enabled);
+    void HideMarks();
     // Loads kep/<bankPrefix><picture> into Picture1; on failure tells the learner and returns false.
     bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
     void ShowGeneralRulesQuestion(const QString& picturePrefix);

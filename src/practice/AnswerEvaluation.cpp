@@ -49,8 +49,7 @@ void Form1::Label3_Click(int Index)
     }
     ShowStatistics(true);
 
-    for (int i = 0; i <= 2; ++i)
-        Label3(i).Enabled = false;
+    SetClickBoxesEnabled(false);
     Command2.Enabled = true;
     SetDefault(Command3, false);
     SetDefault(Command2, true);

@@ -1,8 +1,6 @@
 #include "app/Form1.h"
 #include "practice/Dealing.h"
 
-#include <limits>
-
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
@@ -39,8 +37,7 @@ bool Form1::PassesCategoryFilter(int index) const
 void Form1::KerdesVE()
 {
     Label10.Caption.clear();
-    for (Line* line : {&Line3, &Line4, &Line5, &Line6, &Line1, &Line2})
-        line->Visible = false;
+    HideMarks();
     Combo1.Enabled = true;
 
     for (int attempt = 0;; ++attempt) {
@@ -55,8 +52,7 @@ void Form1::KerdesVE()
         } else if (Check1.Value == 1) {
             CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), RandomRange));
         } else {
-            const int next = CurrentIndex + 1;
-            CurrentIndex = static_cast<std::int16_t>(next > std::numeric_limits<std::int16_t>::max() ? 1 : next);
+            CurrentIndex = SequentialIndex();
         }
         // Past the loaded questions the run goes on with the second one.
         if (!zanmor::QuestionBank::Holds(CurrentIndex) || QuestionBank[CurrentIndex].Text.isEmpty())
@@ -77,10 +73,7 @@ void Form1::ShowGeneralRulesQuestion(const QString& picturePrefix)
         for (Control* control : {&Combo1, &Command7, &Label10, &Label11})
             control->Visible = false;
         Command7.Enabled = true;
-        for (int i = 0; i <= 2; ++i)
-            Label3(i).Visible = true;
-        for (int slot = 1; slot <= 3; ++slot)
-            Label2(slot).Visible = true;
+        SetOptionRowsVisible(true);
     }
 
     Label1.Caption = record.Text;
@@ -98,17 +91,13 @@ void Form1::ShowGeneralRulesQuestion(const QString& picturePrefix)
     DealOptions(record);
 
     if (crossing) {
-        for (int i = 0; i <= 2; ++i)
-            Label3(i).Visible = false;
-        for (int slot = 1; slot <= 3; ++slot)
-            Label2(slot).Visible = false;
+        SetOptionRowsVisible(false);
         Combo1.Visible = true;
         Command2.Enabled = false;
         Command7.Visible = true;
         Label11.Visible = true;
     } else {
-        for (int i = 0; i <= 2; ++i)
-            Label3(i).Enabled = true;
+        SetClickBoxesEnabled(true);
         Command2.Enabled = false;
     }
 }
@@ -117,10 +106,7 @@ void Form1::ShowNoQuestion()
 {
     Label1.Caption = u"Nincs olyan kérdés, amely megfelel a választott kategóriáknak. "
                      u"Az Újrakezdés gombbal más kategóriákat választhatsz."_s;
-    for (int i = 0; i <= 2; ++i)
-        Label3(i).Visible = false;
-    for (int slot = 1; slot <= 3; ++slot)
-        Label2(slot).Visible = false;
+    SetOptionRowsVisible(false);
     for (Control* control : {&Picture1, &Combo1, &Command7, &Label10, &Label11})
         control->Visible = false;
     Command2.Enabled = false;

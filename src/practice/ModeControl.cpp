@@ -85,10 +85,7 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
     }
     Command3.Enabled = true;
     Label1.Visible = true;
-    for (int i = 0; i <= 2; ++i)
-        Label3(i).Visible = true;
-    for (int slot = 1; slot <= 3; ++slot)
-        Label2(slot).Visible = true;
+    SetOptionRowsVisible(true);
     Text1.Enabled = false;
     (this->*mode.Presenter)();
 }
@@ -173,13 +170,9 @@ void Form1::Command3_Click()
     CurrentIndex = -1;
     Text1.Enabled = Check1.Value != 1;
     Picture1.Visible = false;
-    for (Line* line : Lines())
-        line->Visible = false;
+    HideMarks();
     Label1.Visible = false;
-    for (int i = 0; i <= 2; ++i)
-        Label3(i).Visible = false;
-    for (int slot = 1; slot <= 3; ++slot)
-        Label2(slot).Visible = false;
+    SetOptionRowsVisible(false);
     for (Control* control : {&Label11, &Combo1, &Command7})
         control->Visible = false;
     for (Control* control : {&Command1, &Command4, &Command9, &Command11})

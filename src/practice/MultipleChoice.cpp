@@ -24,8 +24,7 @@ void Form1::KerdesV()
 void Form1::PresentMultipleChoice(const PresenterFamily& family)
 {
     Sys.Randomize();
-    for (Line* line : {&Line3, &Line4, &Line5, &Line6, &Line1, &Line2})
-        line->Visible = false;
+    HideMarks();
 
     if (StartPending) {
         CurrentIndex = JumpIndex();
@@ -33,9 +32,7 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
     } else if (Check1.Value == 1) {
         CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), family.RandomRange));
     } else {
-        const int next = CurrentIndex + 1;
-        const bool pastTheEnd = !zanmor::QuestionBank::Holds(next) || QuestionBank[next].Text.isEmpty();
-        CurrentIndex = static_cast<std::int16_t>(pastTheEnd ? 1 : next);
+        CurrentIndex = SequentialIndex();
     }
     const QuestionRecord& record = QuestionBank[CurrentIndex];
 
@@ -48,8 +45,7 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
         Picture1.Visible = true;
     }
     DealOptions(record);
-    for (int i = 0; i <= 2; ++i)
-        Label3(i).Enabled = true;
+    SetClickBoxesEnabled(true);
     Command2.Enabled = false;
 }
 
@@ -59,6 +55,33 @@ std::int16_t Form1::JumpIndex() const
     const auto value = ParseNumber(Text1.Text);
     const auto index = value ? RoundToInt16(*value - 1) : std::nullopt;
     return index && zanmor::QuestionBank::Holds(*index) ? *index : std::int16_t{1};
+}
+
+std::int16_t Form1::SequentialIndex() const
+{
+    const int next = CurrentIndex + 1;
+    const bool pastTheEnd = !zanmor::QuestionBank::Holds(next) || QuestionBank[next].Text.isEmpty();
+    return static_cast<std::int16_t>(pastTheEnd ? 1 : next);
+}
+
+void Form1::SetOptionRowsVisible(bool visible)
+{
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Visible = visible;
+    for (int slot = 1; slot <= 3; ++slot)
+        Label2(slot).Visible = visible;
+}
+
+void Form1::SetClickBoxesEnabled(bool enabled)
+{
+    for (int i = 0; i <= 2; ++i)
+        Label3(i).Enabled = enabled;
+}
+
+void Form1::HideMarks()
+{
+    for (Line* line : Lines())
+        line->Visible = false;
 }
 
 bool Form1::LoadQuestionPicture(const QString& bankPrefix, const QString& picture)
