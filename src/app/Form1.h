@@ -69,6 +69,10 @@ public:
     bool WantAuto = false;
     bool AnswerGiven = false;
     QString AnswerTime;
+    // The exam's times of day, as text: seconds since midnight.
+    QString QuestionStartTime;
+    QString MinuteStartTime;
+    QString ElapsedMinutes;
 
     // ---- Main window and start-up (app/MainWindow.cpp) ----
     void Form_Load();
@@ -120,14 +124,25 @@ public:
     void Combo1_Click();
     void Command7_Click();
 
-    // ---- Exam clock (exam/ExamClock.cpp) ----
+    // ---- Exam setup (exam/ExamSetup.cpp) ----
+    void Command11_Click();
+
+    // ---- Exam question flow (exam/ExamFlow.cpp) ----
+    void TesztK();
+
+    // ---- Exam clock and verdict (exam/ExamClock.cpp) ----
     void Timer1_Timer();
+    // Every answer handler calls it first: in the exam it stops the question's clock.
+    void MarkExamAnswered();
+    void ShowExamVerdict();
 
 private:
     void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left,
              int top, int width, int height, unsigned flags);
     void Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width);
     void ApplyLargeLayout();
+    // The exam's fixed pools in their hidden lists (exam/ExamFlow.cpp).
+    void LayExamPools();
 
     struct PracticeMode;
     void StartPracticeRun(const PracticeMode& mode);
@@ -142,9 +157,25 @@ private:
     void HideMarks();
     // Loads kep/<bankPrefix><picture> into Picture1; on failure tells the learner and returns false.
     bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
-    void ShowGeneralRulesQuestion(const QString& picturePrefix);
+    // Shows the question at CurrentIndex under the given caption, as the general-rules bank asks.
+    void ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix);
     void ShowNoQuestion();
     void ShowStatistics(bool withErrorPoints);
+
+    struct ExamBlock;
+    // Copies the block's pool into the working pool, yielding once per entry. False when the
+    // learner has left the exam meanwhile.
+    bool RefillExamPool(const ExamBlock& block, int run);
+    bool IsUsableExamIndex(int index) const;
+    bool HasUsableExamEntry() const;
+    // The exam was left (or begun anew) while a handler yielded.
+    bool ExamLeft(int run) const;
+    void ShowExamOutOfQuestions();
+    void TimeOut();
+    // After every answer and time-out: the verdict once the 50th question is over.
+    void EndExamAfterLastQuestion();
+    int ExamRun = 0;                   // counts the exams begun
+    std::optional<int> PresentingRun;  // the exam whose question TesztK is putting up
 
     Platform& Sys;
 };

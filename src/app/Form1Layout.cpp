@@ -128,6 +128,7 @@ Form1::Form1(Platform& platform) : Sys(platform)
     Label16.WordWrap = true;
     for (int slot = Label2.Lower(); slot <= Label2.Upper(); ++slot)
         Label2(slot).WordWrap = true;
+    LayExamPools();
 }
 
 void Form1::Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left,

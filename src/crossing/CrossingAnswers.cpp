@@ -23,6 +23,7 @@ void Form1::Combo1_Click()
 
 void Form1::Command7_Click()
 {
+    MarkExamAnswered();
     const QString& answer = QuestionBank[CurrentIndex].Answer;
     const bool right = Combo1.Text.toUpper() == answer.toUpper();
     Label10.Visible = true;
@@ -43,6 +44,7 @@ void Form1::Command7_Click()
     Command2.Enabled = true;
     Text1.Enabled = true;
     Command10.Enabled = true;
+    EndExamAfterLastQuestion();
 }
 
 }  // namespace zanmor

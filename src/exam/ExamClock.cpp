@@ -1,12 +1,107 @@
+#include "app/Conversions.h"
 #include "app/Form1.h"
+#include "exam/ExamRules.h"
+#include "practice/Marks.h"
+
+using namespace Qt::StringLiterals;
 
 namespace zanmor {
 
+namespace {
+
+constexpr int SecondsPerQuestion = 60;
+
+}  // namespace
+
 void Form1::Timer1_Timer()
 {
-    // The clock runs only on the exam screen, where the countdown is shown.
-    if (!Label14.Visible)
+    // The clock runs only on the exam screen, where the countdown is shown, and only while the
+    // question is open.
+    if (!Label14.Visible || AnswerGiven)
         return;
+    Sys.DoEvents();
+    // Input let in just now may have answered the question or left the exam.
+    if (!Label14.Visible || AnswerGiven)
+        return;
+
+    const float now = Sys.Timer();
+    Label14.Caption = CountdownCaption(SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), now));
+
+    // A late tick may find more than a minute gone: every whole minute counts, and the seconds
+    // go on from what is left over.
+    int seconds = WholeSecondsBetween(ReadTime(MinuteStartTime), now);
+    if (seconds >= 60) {
+        const int minutes = static_cast<int>(ReadTime(ElapsedMinutes)) + seconds / 60;
+        seconds %= 60;
+        MinuteStartTime = TimeText(TimeOfDay(now - seconds));
+        ElapsedMinutes = QString::number(minutes);
+    }
+    ElapsedMinutes = TwoDigits(static_cast<int>(ReadTime(ElapsedMinutes)));
+    Label15.Caption = ElapsedCaption(ElapsedMinutes, TwoDigits(seconds));
+
+    // Reaching or passing 0: a tick that comes late must not let the question run on.
+    if (SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), Sys.Timer()) <= 0)
+        TimeOut();
+}
+
+void Form1::TimeOut()
+{
+    const QuestionRecord& record = QuestionBank[CurrentIndex];
+    const bool crossing = IsCrossingQuestion(record.Text);
+    const auto rightSlot = MarkedSlot(Label4.Caption);
+    if (rightSlot)
+        PlaceRightCross(Line3, Line4, *rightSlot);
+    Label14.Caption = TimeOutCaption;
+    Label14.ForeColor = ParseColourText(exam_colours::Red).value_or(colours::Red);
+    AnswerGiven = true;
+    AnswerTime = TimeText(Sys.Timer());
+    BadCount = AddSaturated(BadCount, 1);
+    if (crossing) {
+        // No option row to point at: the right order stands in the result line, and the list
+        // takes no late answer.
+        Label10.Caption = u"A jó válasz: "_s + record.Answer;
+        Label10.Visible = true;
+        Combo1.Enabled = false;
+        Command7.Enabled = false;
+    } else if (rightSlot) {
+        Line3.Visible = true;
+        Line4.Visible = true;
+    }
+    ErrorPoints = AddSaturated(ErrorPoints, PointWeight);
+    ShowStatistics(true);
+    SetClickBoxesEnabled(false);
+    Command2.Enabled = true;
+    SetDefault(Command3, false);
+    SetDefault(Command2, true);
+    Text1.Enabled = true;
+    Command10.Enabled = true;
+    EndExamAfterLastQuestion();
+}
+
+void Form1::MarkExamAnswered()
+{
+    if (ModeKey != u"Teszt")
+        return;
+    AnswerGiven = true;
+    AnswerTime = TimeText(Sys.Timer());
+}
+
+void Form1::EndExamAfterLastQuestion()
+{
+    // Outside the exam the error points are hidden, whatever ExamNumber still holds.
+    if (Label13.Visible && ExamNumber == 50)
+        ShowExamVerdict();
+}
+
+void Form1::ShowExamVerdict()
+{
+    const ExamVerdict verdict = VerdictFor(ErrorPoints, GoodCount, BadCount);
+    Label16.Caption = verdict.Text;
+    Label16.ForeColor = ParseColourText(verdict.Colour).value_or(colours::Black);
+    Label16.Visible = true;
+    Command2.Enabled = false;
+    SetDefault(Command2, false);
+    SetDefault(Command3, true);
 }
 
 }  // namespace zanmor

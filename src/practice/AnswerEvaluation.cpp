@@ -7,22 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace zanmor {
 
-namespace {
-
-// The row the marker names, or none when it holds anything but "1", "2" or "3".
-std::optional<int> MarkedSlot(const QString& marker)
-{
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (marker == QString::number(slot))
-            return slot;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 void Form1::Label3_Click(int Index)
 {
+    MarkExamAnswered();
     const int chosen = Index + 1;
     PlaceChosenCross(Line1, Line2, chosen);
     Line1.Visible = true;
@@ -55,6 +42,7 @@ void Form1::Label3_Click(int Index)
     SetDefault(Command2, true);
     Text1.Enabled = true;
     Command10.Enabled = true;
+    EndExamAfterLastQuestion();
 }
 
 void Form1::ShowStatistics(bool withErrorPoints)

@@ -60,10 +60,10 @@ void Form1::KerdesVE()
         if (PassesCategoryFilter(CurrentIndex))
             break;
     }
-    ShowGeneralRulesQuestion(u"1_"_s);
+    ShowGeneralRulesQuestion(QuestionBank[CurrentIndex].Text, u"1_"_s);
 }
 
-void Form1::ShowGeneralRulesQuestion(const QString& picturePrefix)
+void Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix)
 {
     const QuestionRecord& record = QuestionBank[CurrentIndex];
     const bool crossing = IsCrossingQuestion(record.Text);
@@ -76,7 +76,7 @@ void Form1::ShowGeneralRulesQuestion(const QString& picturePrefix)
         SetOptionRowsVisible(true);
     }
 
-    Label1.Caption = record.Text;
+    Label1.Caption = caption;
     if (record.Picture.isEmpty()) {
         Picture1.Visible = false;
         SetDefault(Command2, true);

@@ -14,6 +14,15 @@ void Place(Line& line, int x1, int y1, int x2, int y2)
 
 }  // namespace
 
+std::optional<int> MarkedSlot(const QString& marker)
+{
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (marker == QString::number(slot))
+            return slot;
+    }
+    return std::nullopt;
+}
+
 int SlotRowTop(int slot)
 {
     return 1080 + (slot - 1) * 720;

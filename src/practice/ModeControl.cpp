@@ -101,6 +101,8 @@ void Form1::Command2_Click()
         KerdesV();
     if (ModeKey == u"Jarmuel")
         KerdesJE();
+    if (ModeKey == u"Teszt")
+        TesztK();
 }
 
 void Form1::Command10_Click()
@@ -175,6 +177,9 @@ void Form1::Command3_Click()
     SetOptionRowsVisible(false);
     for (Control* control : {&Label11, &Combo1, &Command7})
         control->Visible = false;
+    // The verdict of a crossing-order answer must not stay on the start screen or reach the next run.
+    Label10.Visible = false;
+    Label10.Caption.clear();
     for (Control* control : {&Command1, &Command4, &Command9, &Command11})
         control->Visible = true;
     Command2.Enabled = false;

@@ -198,6 +198,15 @@ void FormView::AddLines(const QList<Line*>& lines)
     LineLayer = new class LineLayer(Surface, lines, Scale_);
 }
 
+const Control* FormView::ControlOf(const QWidget* widget) const
+{
+    for (auto it = Widgets.cbegin(); it != Widgets.cend(); ++it) {
+        if (it.value() == widget)
+            return it.key();
+    }
+    return nullptr;
+}
+
 bool FormView::Click(const Control& control)
 {
     if (!control.Visible || !control.Enabled)

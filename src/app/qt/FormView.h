@@ -60,6 +60,8 @@ public:
     // Runs a control's click as the learner would: only while it is visible and enabled.
     bool Click(const Control& control);
     QWidget* WidgetOf(const Control& control) const { return Widgets.value(&control); }
+    // The control a widget draws; null for any other widget.
+    const Control* ControlOf(const QWidget* widget) const;
     const Twips& Scale() const { return Scale_; }
 
 private:

@@ -23,6 +23,7 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
         {&Model.Command9, [this] { Model.Command9_Click(); }},
         {&Model.Command4, [this] { Model.Command4_Click(); }},
         {&Model.Command6, [this] { Model.Command6_Click(); }},
+        {&Model.Command11, [this] { Model.Command11_Click(); }},
         {&Model.Command7, [this] { Model.Command7_Click(); }},
         {&Model.Combo1, [this] { Model.Combo1_Click(); }},
         {&Model.Command2, [this] { Model.Command2_Click(); }},
@@ -71,9 +72,12 @@ void MainWindow::Redraw()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the model's default button; a, b and c click the option of that slot.
+    // Enter presses the focused button, as on every desktop, and the model's default button
+    // otherwise; a, b and c click the option of that slot.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (const Control* button = Model.DefaultButton(); button && View_.Click(*button))
+        const Control* focused = View_.ControlOf(focusWidget());
+        const Control* button = focused && focused->Kind == ControlKind::Button ? focused : Model.DefaultButton();
+        if (button && View_.Click(*button))
             return;
     }
     if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_C && event->modifiers() == Qt::NoModifier) {

@@ -1,0 +1,64 @@
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "exam/ExamRules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+
+void Form1::Command11_Click()
+{
+    ++ExamRun;
+    Image2.Visible = true;
+    Image1.Visible = false;
+    ErrorPoints = 0;
+    AnswerTime = u"0"_s;
+    ElapsedMinutes = u"00"_s;
+    // The exam has no start number and no random switch.
+    for (Control* control : {&Command1, &Command4, &Command9, &Command11, &Label9, &Text1, &Command10, &Check1})
+        control->Visible = false;
+    AnswerGiven = false;
+
+    Label13.Caption = texts::Counted(texts::ErrorPointsCaption, 0);
+    Label14.Caption = CountdownCaption(60);
+    Label15.Caption = ElapsedCaption(u"00"_s, u"00"_s);
+    // Showing the countdown is what lets the clock run.
+    for (Control* control : {&Label13, &Label14, &Label15})
+        control->Visible = true;
+    // The error points stand right under the wrong answers; the answered count below them.
+    Label8.Top = 1440;
+    Label13.Top = 1104;
+
+    QuestionStartTime = TimeText(Sys.Timer());
+    MinuteStartTime = TimeText(Sys.Timer());
+    ExamNumber = 0;
+    ModeKey = u"Teszt"_s;
+    Sys.Randomize();
+    GoodCount = 0;
+    BadCount = 0;
+    Label1.Caption.clear();
+
+    ClearBank(QuestionBank);
+    const std::optional<int> afterFirstBank = LoadBankFile(u"1.dat"_s, BankFormat::GeneralRules, 0);
+    // The exam's fixed numbers address "2.dat" from index 1120 on, so it is put there whatever
+    // "1.dat" holds: questions of "1.dat" beyond 1120 belong to no pool and make room for it.
+    if (afterFirstBank) {
+        for (int index = ExamSecondBankStart; index < *afterFirstBank && zanmor::QuestionBank::Holds(index); ++index)
+            QuestionBank[index] = QuestionRecord{};
+    }
+    if (!afterFirstBank || !LoadBankFile(u"2.dat"_s, BankFormat::Plain, ExamSecondBankStart)) {
+        // No question is on screen: the clock stands still, and the learner can go back once the
+        // file is mended.
+        AnswerGiven = true;
+        Command3.Enabled = true;
+        return;
+    }
+
+    Command3.Enabled = true;
+    Label1.Visible = true;
+    SetOptionRowsVisible(true);
+    Text1.Enabled = false;
+    TesztK();
+}
+
+}  // namespace zanmor

@@ -1,0 +1,159 @@
+#include "exam/ExamRules.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor {
+namespace {
+
+constexpr float LargestBelowOne = 0x1.fffffep-1f;
+
+TEST(ExamDrawPosition, NeverPositionZeroAndNothingWithoutASecondEntry)
+{
+    struct Case {
+        int count;
+        float r;
+        std::optional<int> position;
+    };
+    const Case cases[] = {
+        {596, 0.0f, 1},              // r = 0 gives the second entry, never the first
+        {596, LargestBelowOne, 595}, // the last entry, never past it
+        {596, 0.5f, 298},
+        {253, 0.0f, 1},
+        {253, LargestBelowOne, 252},
+        {2, 0.0f, 1},
+        {2, 0.75f, 1},
+        {2, LargestBelowOne, std::nullopt},  // single precision rounds 1 + r up to 2: drawn again
+        {1, 0.0f, std::nullopt},     // a single entry offers no position
+        {1, LargestBelowOne, std::nullopt},
+        {0, 0.0f, std::nullopt},
+        {0, 0.5f, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " entries, r = " << c.r);
+        EXPECT_EQ(ExamDrawPosition(c.count, c.r), c.position);
+    }
+}
+
+TEST(ExamCaption, ProgressReplacesTheNumberUpToTheFirstDotOfTheFirstFiveCharacters)
+{
+    struct Case {
+        QString text;
+        int examNumber;
+        QString caption;
+    };
+    const Case cases[] = {
+        {u"12. Mit jelez a tábla?"_s, 7, u"50/7 Mit jelez a tábla?"_s},
+        {u"1. Első"_s, 1, u"50/1 Első"_s},
+        {u"1119. Utolsó"_s, 50, u"50/50 Utolsó"_s},      // the dot at position 5
+        {u"12.4. Két pont"_s, 3, u"50/34. Két pont"_s},  // dots at 3 and 5: cut after 3
+        {u"Kérdés. Pont később"_s, 9, u"Kérdés. Pont később"_s},
+        {u"12345. Hat"_s, 9, u"12345. Hat"_s},           // the dot at position 6 is too late
+        {u"1."_s, 2, u"50/2"_s},
+        {u"ab"_s, 2, u"ab"_s},
+        {QString(), 2, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExamCaption(c.text, c.examNumber), c.caption) << c.text.toStdString();
+}
+
+TEST(ExamPicturePrefix, SwitchesToTheDrivingTheoryBankAtIndex1120)
+{
+    EXPECT_EQ(ExamPicturePrefix(0), u"1_"_s);
+    EXPECT_EQ(ExamPicturePrefix(1119), u"1_"_s);
+    EXPECT_EQ(ExamPicturePrefix(1120), u"2_"_s);
+    EXPECT_EQ(ExamPicturePrefix(1306), u"2_"_s);
+}
+
+TEST(ExamTimes, KeptAsTextAndReadBack)
+{
+    EXPECT_EQ(TimeText(45000.25), u"45000.25"_s);
+    EXPECT_EQ(TimeText(86399.99), u"86399.99"_s);
+    EXPECT_EQ(TimeText(0.5), u"0.5"_s);
+    EXPECT_DOUBLE_EQ(ReadTime(u"45000.25"_s), 45000.25);
+    EXPECT_DOUBLE_EQ(ReadTime(u"0"_s), 0.0);
+    EXPECT_DOUBLE_EQ(ReadTime(QString()), 0.0);
+}
+
+TEST(ExamTimes, WholeSecondsRoundHalfToEvenAcrossMidnightAndNeverBackwards)
+{
+    struct Case {
+        double then, now;
+        int seconds;
+    };
+    const Case cases[] = {
+        {45000.0, 45000.4, 0},
+        {45000.0, 45059.6, 60},
+        {45000.0, 45000.5, 0},   // halves go to the even neighbour
+        {45000.0, 45001.5, 2},
+        {45000.0, 45002.5, 2},
+        {86395.0, 5.0, 10},      // across midnight
+        {86399.5, 0.25, 1},
+        {45000.0, 44990.0, 0},   // the clock set back
+        {0.0, 43000.0, 32767},   // more than 16 bits hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.then << " to " << c.now);
+        EXPECT_EQ(WholeSecondsBetween(c.then, c.now), c.seconds);
+    }
+    EXPECT_DOUBLE_EQ(SecondsBetween(86390.0, 5.5), 15.5);
+    EXPECT_DOUBLE_EQ(TimeOfDay(86410.0), 10.0);
+    EXPECT_DOUBLE_EQ(TimeOfDay(-2.0), 86398.0);
+}
+
+TEST(ExamCaptions, CountdownAndElapsedTime)
+{
+    EXPECT_EQ(CountdownCaption(60), u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(CountdownCaption(0), u"A hátralévő idő: 0mp"_s);
+    EXPECT_EQ(ElapsedCaption(TwoDigits(0), TwoDigits(5)), u"Az eltelt idő: 00:05mp"_s);
+    EXPECT_EQ(ElapsedCaption(TwoDigits(100), TwoDigits(59)), u"Az eltelt idő: 100:59mp"_s);
+    EXPECT_EQ(TimeOutCaption, u"Kifutottál az időből!"_s);
+}
+
+TEST(ExamVerdict, EachRowByErrorPoints)
+{
+    const QString green = u"&H0000FF00"_s;
+    const QString red = u"&H000000FF"_s;
+    struct Case {
+        int errorPoints, good, bad;
+        QString text, colour;
+    };
+    const Case cases[] = {
+        {0, 50, 0,
+         u"Gratulálok 50 kérdésböl 50 kérdésre jol válaszoltál és 0 nem ez összesen 0 hibapontot jelent! Ezzel a "
+         u"tudással már le lehet vizsgázni! Amennyiben van már jogositványod ugy nem kell féljél mert tisztában "
+         u"vagy a szabályokkal!"_s,
+         green},
+        {9, 43, 7,
+         u"Gratulálok 50 kérdésböl 43 kérdésre jol válaszoltál és 7 nem ez összesen 9 hibapontot jelent! Ezzel a "
+         u"tudással már le lehet vizsgázni! Amennyiben van már jogositványod ugy nem kell féljél mert tisztában "
+         u"vagy a szabályokkal!"_s,
+         green},
+        {10, 42, 8,
+         u"Határeset ezzel a 10 hibaponttal még pont átcsusztál ajállom még 1x töltsd ki a biztonság kedvéért mert "
+         u"tudod gyakorlat teszi a mestert!"_s,
+         green},
+        {11, 41, 9, u"Határeset ezzel a 11 hibaponttal már megbuktál ezért rádfér a gyakorlás!"_s, red},
+        {12, 40, 10,
+         u"Sajnálom 50 kérdésböl 10 kérdésre rosszul válaszoltál és ez 12 hibapontot jelent! Ezzel a tudással még "
+         u"nem lehet levizsgázni! Amennyiben van már jogositványod a saját biztonságod érdekében még gyakorolj!"_s,
+         red},
+        {70, 0, 50,
+         u"Sajnálom 50 kérdésböl 50 kérdésre rosszul válaszoltál és ez 70 hibapontot jelent! Ezzel a tudással még "
+         u"nem lehet levizsgázni! Amennyiben van már jogositványod a saját biztonságod érdekében még gyakorolj!"_s,
+         red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.errorPoints << " error points");
+        const auto verdict = VerdictFor(c.errorPoints, c.good, c.bad);
+        EXPECT_EQ(verdict.Text, c.text);
+        EXPECT_EQ(verdict.Colour, c.colour);
+    }
+}
+
+}  // namespace
+}  // namespace zanmor
