@@ -166,6 +166,23 @@ TEST_F(CrossingAnswers, StoredFormThatIsNotOfferedMakesEveryPickWrong)
     }
 }
 
+TEST_F(CrossingAnswers, RestartTakesTheVerdictLineOffTheWindow)
+{
+    Folder.WriteBank(u"2.dat"_s, zanmor::practice_tests::NumberedBank(3));
+    Ask(u"A, B"_s);
+    PickCrossingOrder(u"B, A"_s);
+    Form.Command7_Click();
+    ASSERT_TRUE(Form.Label10.Visible);
+
+    Form.Command3_Click();
+    EXPECT_FALSE(Form.Label10.Visible);
+    EXPECT_EQ(Form.Label10.Caption, QString());
+    // Nor does it come back with the next run of another bank.
+    Form.Command1_Click();
+    EXPECT_FALSE(Form.Label10.Visible);
+    EXPECT_EQ(Form.Label10.Caption, QString());
+}
+
 TEST_F(CrossingAnswers, CountersStopAtTheirLargestValue)
 {
     Form.GoodCount = 32767;

@@ -1,6 +1,7 @@
 #include "widgets/WindowFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,17 @@ TEST_F(MainWindowTest, EnterPressesTheDefaultButtonAndLettersPickOptions)
     EXPECT_EQ(Form.CurrentIndex, 1);
     QTest::keyClick(Window.get(), Qt::Key_C);  // the second question has no third option
     EXPECT_EQ(Form.GoodCount + Form.BadCount, 1);
+
+    // A focused button takes Enter itself: "Újrakezdés" goes back, although "Ok." is the default.
+    QTest::keyClick(Window.get(), Qt::Key_A);
+    ASSERT_TRUE(Form.Command2.Default);
+    auto* restart = Find<QPushButton>(Form.Command3);
+    QApplication::setActiveWindow(Window.get());
+    restart->setFocus();
+    ASSERT_EQ(Window->focusWidget(), restart);
+    QTest::keyClick(restart, Qt::Key_Return);
+    EXPECT_TRUE(Form.Command1.Visible);
+    EXPECT_EQ(Form.CurrentIndex, -1);
 }
 
 TEST_F(MainWindowTest, ClickBoxesAndTheLinkWorkThroughAccessibility)

@@ -56,6 +56,9 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     }
 
     PlaceWindow(*this, Model.Window, View_.Scale());
+    // A child named as the model names it, like the widgets of the controls.
+    Ticker.setParent(this);
+    Ticker.setObjectName(QStringLiteral("Timer1"));
     StartTimer(Ticker, Model.Timer1, [this] {
         Model.Timer1_Timer();
         Redraw();
@@ -75,9 +78,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     // Enter presses the focused button, as on every desktop, and the model's default button
     // otherwise; a, b and c click the option of that slot.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const Control* focused = View_.ControlOf(focusWidget());
-        const Control* button = focused && focused->Kind == ControlKind::Button ? focused : Model.DefaultButton();
-        if (button && View_.Click(*button))
+        if (const Control* focused = View_.ControlOf(focusWidget());
+            focused && focused->Kind == ControlKind::Button && View_.Click(*focused))
+            return;
+        if (const Control* button = Model.DefaultButton(); button && View_.Click(*button))
             return;
     }
     if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_C && event->modifiers() == Qt::NoModifier) {

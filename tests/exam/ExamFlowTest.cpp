@@ -1,0 +1,318 @@
+#include "ExamFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace zanmor::exam_tests {
+namespace {
+
+const QString CrossingText = u"7.   Az áthaladás sorrendje:"_s;
+
+class ExamFlow : public ExamFixture {};
+
+TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
+{
+    WriteBanks();
+    struct Block {
+        int first;
+        qsizetype refilled;  // entries copied, one yield each
+        std::int16_t weight;
+    };
+    const std::map<int, Block> blocks{{1, {1, 253, 1}}, {11, {11, 245, 1}}, {21, {21, 431, 3}}, {31, {31, 596, 1}}};
+    const Block* block = nullptr;
+    for (int question = 1; question <= 50; ++question) {
+        SCOPED_TRACE(question);
+        const int yieldsBefore = Sys.Yields;
+        question == 1 ? StartExam() : Next();
+        ASSERT_EQ(Form.ExamNumber, question);
+        const bool refill = blocks.contains(question);
+        if (refill)
+            block = &blocks.at(question);
+        // The first question's yields include the two bank loads.
+        EXPECT_EQ(Sys.Yields - yieldsBefore, (refill ? block->refilled : 0) + (question == 1 ? 2 : 0));
+        EXPECT_EQ(Form.PointWeight, block->weight);
+        // Questions 41 to 50 go on drawing from the pool filled at question 31.
+        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question - block->first + 1));
+        EXPECT_EQ(Form.Label1.Caption, u"50/%1 "_s.arg(question) + TextAt(Form.CurrentIndex).section(u' ', 1));
+        AnswerRight();
+    }
+    EXPECT_EQ(Form.List2.Items.last(), u"1307"_s);
+    EXPECT_TRUE(Form.Label16.Visible);
+}
+
+TEST_F(ExamFlow, NoEntryTwiceInABlockAndNeverTheFirstOfThePool)
+{
+    WriteBanks();
+    // The entries at position 0 of the four pools, as bank indices.
+    const std::set<int> neverAsked{0, 78, 18, 1};
+    std::mt19937 dice(50);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    for (int exam = 0; exam < 20; ++exam) {
+        Sys.Draws.clear();
+        for (int i = 0; i < 400; ++i)
+            Sys.Draws.push_back(uniform(dice));
+        std::map<int, std::set<int>> askedInBlock;
+        for (int question = 1; question <= 50; ++question) {
+            question == 1 ? StartExam() : Next();
+            const int block = question <= 10 ? 1 : question <= 20 ? 2 : question <= 30 ? 3 : 4;
+            EXPECT_TRUE(askedInBlock[block].insert(Form.CurrentIndex).second)
+                << "exam " << exam << ", question " << question << ", index " << Form.CurrentIndex;
+            EXPECT_FALSE(neverAsked.contains(Form.CurrentIndex) && question > 10) << Form.CurrentIndex;
+            EXPECT_NE(Form.CurrentIndex, 0);
+            AnswerRight();
+        }
+        Form.Command3_Click();
+    }
+}
+
+TEST_F(ExamFlow, PassedOverEntryReturnsWithARebuiltPoolOnlyAtABlocksFirstQuestion)
+{
+    // Question number 2 is for motorcyclists, and the exam asks none.
+    QStringList general = Bank(1120, u"általános"_s);
+    general.insert(6, u"Speciális kérdés csak motorosoknak"_s);
+    Folder.WriteBank(u"1.dat"_s, general);
+    Folder.WriteBank(u"2.dat"_s, Bank(189, u"elméleti"_s));
+
+    // Question 1: the first draw takes entry "2" (position 1), the second "5".
+    Sys.Draws = {0.0f, DrawOf(4, 253)};
+    StartExam();
+    EXPECT_EQ(Form.CurrentIndex, 4);
+    EXPECT_TRUE(Form.List2.Items.contains(u"2"_s));  // back with the rebuilt pool
+    EXPECT_EQ(Form.List2.Items.size(), 252);
+
+    for (int question = 2; question <= 4; ++question) {
+        AnswerRight();
+        NextDraws(Form.List2.Items.last());
+        Next();
+    }
+    // Question 5: entry "2" is passed over once more, and now it is gone for the block.
+    AnswerRight();
+    const qsizetype before = Form.List2.Items.size();
+    NextDraws(u"2"_s);
+    Sys.Draws.push_back(0.0f);
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 5);
+    EXPECT_NE(Form.CurrentIndex, 1);
+    EXPECT_FALSE(Form.List2.Items.contains(u"2"_s));
+    EXPECT_EQ(Form.List2.Items.size(), before - 2);
+}
+
+TEST_F(ExamFlow, PictureFolderFollowsTheBankTheIndexBelongsTo)
+{
+    WriteBanks();
+    StartExam();
+    AnswerRight();
+    Form.QuestionBank[1119].Picture = u"utolso.bmp"_s;
+    Form.QuestionBank[1200].Picture = u"hianyzik.bmp"_s;
+    Folder.WritePicture(u"1_utolso.bmp"_s);
+
+    NextDraws(u"1120"_s);
+    Next();
+    ASSERT_EQ(Form.CurrentIndex, 1119);
+    EXPECT_EQ(Sys.PicturesTried.last(), Folder.Path() + u"/kep/1_utolso.bmp"_s);
+    EXPECT_TRUE(Sys.Messages.empty());
+    EXPECT_TRUE(Form.Picture1.Visible);
+    AnswerRight();
+    const QString options = Form.Label2(1).Caption;
+
+    Tick(30);
+    NextDraws(u"1201"_s);
+    Next();
+    ASSERT_EQ(Form.CurrentIndex, 1200);
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    EXPECT_EQ(Sys.Messages[0].Prompt, Folder.Path() + u"/kep/2_hianyzik.bmp\r\n\r\nfájl nem található!\r\n"
+                                                      u"Ha kijavitottad a hibát probálkozz újra!"_s);
+    // The new question's text with the old options, which take no click; "Ok." goes on.
+    EXPECT_EQ(Form.Label1.Caption, u"50/3 elméleti kérdés"_s);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(Form.Label2(1).Caption, options);
+    EXPECT_FALSE(Form.Label3(0).Enabled);
+    EXPECT_TRUE(Form.Command2.Enabled);
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 4);
+}
+
+TEST_F(ExamFlow, LastQuestionWhosePictureFailsIsDrawnAgainNeverAFiftyFirst)
+{
+    WriteBanks();
+    StartExam();
+    for (int question = 1; question < 49; ++question) {
+        AnswerRight();
+        Next();
+    }
+    AnswerRight();
+    for (qsizetype position = 1; position < Form.List2.Items.size(); ++position)
+        Form.QuestionBank[Form.List2.Items.at(position).toInt() - 1].Picture = u"nincs.bmp"_s;
+    Next();
+    ASSERT_EQ(Form.ExamNumber, 50);
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    ASSERT_TRUE(Form.Command2.Enabled);
+
+    for (qsizetype position = 1; position < Form.List2.Items.size(); ++position)
+        Form.QuestionBank[Form.List2.Items.at(position).toInt() - 1].Picture.clear();
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 50);
+    EXPECT_TRUE(Form.Label1.Caption.startsWith(u"50/50 "_s));
+    AnswerRight();
+    EXPECT_TRUE(Form.Label16.Visible);
+    EXPECT_FALSE(Form.Command2.Enabled);
+}
+
+TEST_F(ExamFlow, ShortBankRepeatsAQuestionOnlyOnceItsBlockRunsOut)
+{
+    // Of the pool of questions 11 to 20 a bank of 100 general questions holds 80, 81, 84, 98 and
+    // 99 (79, at position 0, is never drawn): five questions for ten places.
+    WriteBanks(100, 189);
+    StartExam();
+    std::map<int, int> shown;
+    for (int question = 1; question <= 20; ++question) {
+        if (question > 10)
+            ++shown[Form.CurrentIndex];
+        AnswerRight();
+        Next();
+    }
+    const std::map<int, int> twiceEach{{79, 2}, {80, 2}, {83, 2}, {97, 2}, {98, 2}};
+    EXPECT_EQ(shown, twiceEach);
+    EXPECT_EQ(Form.ExamNumber, 21);
+    EXPECT_TRUE(Sys.Messages.empty());
+}
+
+TEST_F(ExamFlow, BlockWithoutAnyQuestionToAskEndsTheExamWithAWayBack)
+{
+    // No number of the pool of questions 11 to 20 is below 71.
+    WriteBanks(70, 189);
+    StartExam();
+    for (int question = 1; question <= 10; ++question) {
+        AnswerRight();
+        Next();
+    }
+    EXPECT_EQ(Form.ExamNumber, 11);
+    EXPECT_EQ(Form.Label1.Caption, u"Ehhez a vizsgához nincs elég kérdés a kérdésbankban, amely megfelel a "
+                                   u"választott kategóriáknak. Az Újrakezdés gombbal visszatérhetsz a "
+                                   u"kezdőképernyőre."_s);
+    EXPECT_FALSE(Form.Label3(0).Visible);
+    EXPECT_FALSE(Form.Command2.Enabled);
+    EXPECT_TRUE(Form.Command3.Enabled);
+    EXPECT_TRUE(Form.Command3.Default);
+    Tick(90);
+    EXPECT_EQ(Form.BadCount, 0);
+}
+
+TEST_F(ExamFlow, OkPressedWhileThePoolIsCopiedStartsNoSecondQuestion)
+{
+    WriteBanks();
+    StartExam();
+    for (int question = 1; question < 10; ++question) {
+        AnswerRight();
+        Next();
+    }
+    AnswerRight();
+    int presses = 0;
+    Sys.OnDoEvents = [&] {
+        if (presses++ < 3)
+            Form.Command2_Click();
+    };
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 11);
+    EXPECT_EQ(Form.List2.Items.size(), 244);
+    EXPECT_EQ(Form.CurrentIndex, 79);  // drawn once, at position 1 of the full pool
+}
+
+TEST_F(ExamFlow, RestartWhileThePoolIsCopiedLeavesTheStartScreenAlone)
+{
+    WriteBanks();
+    StartExam();
+    AnswerRight();
+    for (int question = 2; question <= 10; ++question) {
+        Next();
+        AnswerRight();
+    }
+    int yields = 0;
+    Sys.OnDoEvents = [&] {
+        if (++yields == 100)
+            Form.Command3_Click();
+    };
+    Next();
+    EXPECT_EQ(yields, 100);
+    EXPECT_TRUE(Form.Command11.Visible);
+    for (const Control* hidden : {&Form.Label1, &Form.Label2(1), &Form.Label3(0), &Form.Label14})
+        EXPECT_FALSE(hidden->Visible) << hidden->Name.toStdString();
+    EXPECT_FALSE(Form.Command2.Enabled);
+
+    // Restarted and begun anew while the old pool was copied: the new exam's first question
+    // stands, and the old copy stops.
+    yields = 0;
+    Sys.OnDoEvents = [&] {
+        if (++yields == 100) {
+            Sys.OnDoEvents = nullptr;
+            Form.Command3_Click();
+            Form.Command11_Click();
+        }
+    };
+    StartExam();
+    AnswerRight();
+    for (int question = 2; question <= 10; ++question) {
+        Next();
+        AnswerRight();
+    }
+    yields = 0;
+    Sys.OnDoEvents = [&] {
+        if (++yields == 100) {
+            Sys.OnDoEvents = nullptr;
+            Form.Command3_Click();
+            Form.Command11_Click();
+        }
+    };
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 1);
+    EXPECT_EQ(Form.List2.Items.size(), 252);
+    EXPECT_EQ(Form.List2.Items.first(), u"1"_s);
+    EXPECT_TRUE(Form.Label1.Caption.startsWith(u"50/1 "_s));
+    EXPECT_TRUE(Form.Label3(0).Enabled);
+}
+
+TEST_F(ExamFlow, CrossingOrderQuestionsAreAnsweredWithTheListAndReady)
+{
+    WriteBanks();
+    StartExam();
+    for (int question = 1; question < 24; ++question) {
+        AnswerRight();
+        Next();
+    }
+    AnswerRight();
+    const QString entry = Form.List2.Items.at(1);
+    QuestionRecord& record = Form.QuestionBank[entry.toInt() - 1];
+    record = practice_tests::CrossingQuestion(CrossingText, u"B, A"_s);
+    NextDraws(entry);
+    Next();
+
+    ASSERT_EQ(Form.ExamNumber, 25);
+    EXPECT_EQ(Form.Label1.Caption, u"50/25   Az áthaladás sorrendje:"_s);
+    EXPECT_TRUE(Form.Combo1.Visible);
+    EXPECT_FALSE(Form.Label3(0).Visible);
+    EXPECT_EQ(Form.Combo1.Items, (QStringList{u"A, B"_s, u"B, A"_s, u"(A?B)"_s, u"(A-B)"_s}));
+    Form.Combo1.ListIndex = 0;
+    Form.Combo1.Text = u"A, B"_s;
+    Form.Combo1_Click();
+    const std::int16_t before = Form.ErrorPoints;
+    Tick(4);
+    Form.Command7_Click();
+    EXPECT_EQ(Form.ErrorPoints, before + 3);
+    EXPECT_EQ(Form.Label13.Caption, u"Hibapontok száma: %1"_s.arg(before + 3));
+    EXPECT_EQ(Form.Label10.Caption, u"A válaszod rossz. A jó válasz: B, A"_s);
+    EXPECT_TRUE(Form.AnswerGiven);
+    EXPECT_TRUE(Form.Command2.Enabled);
+    // The answer stopped the clock.
+    const QString countdown = Form.Label14.Caption;
+    Tick(70);
+    EXPECT_EQ(Form.Label14.Caption, countdown);
+    EXPECT_EQ(Form.BadCount, 1);
+}
+
+}  // namespace
+}  // namespace zanmor::exam_tests
