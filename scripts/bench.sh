@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build (build-bench) and runs them: loading a full bank and one
-# question-and-answer step against their floors, then the start-up of the trainer against a bare
-# window. Prints each figure as a ratio against its floor, with its goal. Judges nothing: it fails
-# only when something cannot be built or run. docs/benchmarks.md tells what each one measures.
+# question-and-answer step against their floors, the exam's start and its refill at question 31
+# against a practice start, then the start-up of the trainer against a bare window. Prints each
+# figure as a ratio against its floor, with its goal. Judges nothing: it fails only when something
+# cannot be built or run. docs/benchmarks.md tells what each one measures.
 #   scripts/bench.sh [start-up runs, 20 by default]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,11 +39,11 @@ awk -F, '
     }
     function ratio(what, measured, floor, goal,    r) {
         if (!(measured in us) || !(floor in us) || us[floor] <= 0) {
-            printf "  %-36s not measured\n", what
+            printf "  %-40s not measured\n", what
             return
         }
         r = us[measured] / us[floor]
-        printf "  %-36s %8.1f us / %8.1f us = %6.3fx", what, us[measured], us[floor], r
+        printf "  %-40s %8.1f us / %8.1f us = %6.3fx", what, us[measured], us[floor], r
         if (goal > 0)
             printf "   goal <= %gx: %s", goal, r <= goal ? "met" : "MISSED"
         printf "\n"
@@ -52,6 +53,11 @@ awk -F, '
         ratio("(in memory) ReadBank / decode", "BM_BankLoad_ReadBankFromBytes", "BM_BankLoad_DecodeOnly", 0)
         us["one millisecond"] = 1000
         ratio("question and answer / 1 ms", "BM_Model_QuestionAndAnswer", "one millisecond", 0.1)
+        us["one 60 Hz frame"] = 1000000 / 60
+        ratio("exam start / practice start", "BM_Exam_Start", "BM_Exam_PracticeStart", 0)
+        ratio("refill at question 31 / practice start", "BM_Exam_RefillAt31", "BM_Exam_PracticeStart", 0)
+        ratio("exam start / 60 Hz frame", "BM_Exam_Start", "one 60 Hz frame", 0.25)
+        ratio("refill at question 31 / 60 Hz frame", "BM_Exam_RefillAt31", "one 60 Hz frame", 0.25)
     }' "$results"
 
 echo

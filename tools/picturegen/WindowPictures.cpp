@@ -384,7 +384,7 @@ void DrawTitle(QPainter& painter, QSize size)
         red.setColorAt(1, QColor(165, 10, 20));
         painter.setBrush(red);
         painter.drawRoundedRect(plate, H * 0.05, H * 0.05);
-        const QString subtitle = QStringLiteral("KRESZ-teszt");
+        const QString subtitle = QStringLiteral("Vizsgateszt");
         const double pixel = FittingSize(subtitle, plate.width() * 0.9, plate.height() * 0.78);
         const QFont font = BoldFont(pixel);
         const QFontMetricsF metrics(font);
@@ -395,7 +395,7 @@ void DrawTitle(QPainter& painter, QSize size)
             subtitle, font, QPointF(plate.center().x() - width / 2, plate.center().y() + metrics.capHeight() / 2)));
     }
     {
-        const QString tagline = QStringLiteral("Kresz-kérdések gyakorlása");
+        const QString tagline = QStringLiteral("A közlekedési szabályok gyakorlása");
         const double pixel = FittingSize(tagline, textWidth * 0.96, H * 0.15);
         const QFont font = BoldFont(pixel);
         const QFontMetricsF metrics(font);

@@ -1,5 +1,6 @@
-// Photographs the trainer for the README: the start screen, a judged question with a picture,
-// and an answered crossing-order question. screenshots PROGRAM_DIR OUTPUT_DIR
+// Photographs the trainer for the README: the start screen, a judged question with a picture, an
+// answered crossing-order question, an exam question with its countdown and an exam's verdict.
+// screenshots PROGRAM_DIR OUTPUT_DIR
 #include "MainWindow.h"
 #include "QtPlatform.h"
 #include "Trainer.h"
@@ -13,11 +14,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The real platform, reading the banks of the given program folder.
+// The real platform, reading the banks of the given program folder, on a clock of its own: the
+// exam's countdown shows what the pictures ask for, and the random draws, seeded from the clock,
+// are the same at every run.
 class FolderPlatform : public zanmor::QtPlatform {
 public:
     explicit FolderPlatform(QString folder) : Folder(std::move(folder)) {}
     QString AppPath() override { return Folder; }
+    float Timer() override { return Clock; }
+
+    float Clock = 36000.0f;
 
 private:
     QString Folder;
@@ -79,5 +85,39 @@ int main(int argc, char** argv)
     form.Combo1_Click();
     form.Command7_Click();
     ok = Save(window, output, u"crossing.png"_s) && ok;
+
+    // An exam question with a picture, 13 seconds after it appeared.
+    form.Command3_Click();
+    form.Command11_Click();
+    while (!form.Picture1.Visible && form.ExamNumber < 10) {
+        form.Label3_Click(form.Label4.Caption.toInt() - 1);
+        form.Command2_Click();
+    }
+    platform.Clock += 13;
+    form.Timer1_Timer();
+    ok = Save(window, output, u"exam.png"_s) && ok;
+
+    // The verdict of an exam with a few faults, one of them in the block worth 3 points.
+    for (int step = 0; step < 100 && !form.Label16.Visible; ++step) {
+        platform.Clock += 6 + static_cast<float>(step % 7);
+        form.Timer1_Timer();
+        const bool wrong = form.ExamNumber == 8 || form.ExamNumber == 17 || form.ExamNumber == 26;
+        if (form.Combo1.Visible) {
+            const QString answer = form.QuestionBank[form.CurrentIndex].Answer;
+            const QString other = form.Combo1.Items.value(form.Combo1.Items.value(0) == answer ? 1 : 0);
+            const QString picked = wrong ? other : answer;
+            form.Combo1.ListIndex = static_cast<int>(form.Combo1.Items.indexOf(picked));
+            form.Combo1.Text = picked;
+            form.Combo1_Click();
+            form.Command7_Click();
+        } else {
+            const int rightSlot = form.Label4.Caption.toInt();
+            form.Label3_Click(wrong ? rightSlot % 2 : rightSlot - 1);
+        }
+        platform.Clock += 2;
+        if (!form.Label16.Visible)
+            form.Command2_Click();
+    }
+    ok = form.Label16.Visible && Save(window, output, u"verdict.png"_s) && ok;
     return ok ? 0 : 1;
 }
