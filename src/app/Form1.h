@@ -159,8 +159,13 @@ private:
     bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
     // Shows the question at CurrentIndex under the given caption, as the general-rules bank asks.
     void ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix);
-    void ShowNoQuestion();
+    // A message in place of the question when there is none to ask.
+    void ShowNoQuestion(const QString& message);
     void ShowStatistics(bool withErrorPoints);
+    // Locks an answered (or timed-out) question and opens the way on: "Ok." becomes the default.
+    void FinishAnswer();
+    // The question area of a run whose bank has loaded.
+    void ShowQuestionArea();
 
     struct ExamBlock;
     // Copies the block's pool into the working pool, yielding once per entry. False when the

@@ -39,14 +39,15 @@ void Form1::Timer1_Timer()
     ElapsedMinutes = TwoDigits(static_cast<int>(ReadTime(ElapsedMinutes)));
     Label15.Caption = ElapsedCaption(ElapsedMinutes, TwoDigits(seconds));
 
-    // Reaching or passing 0: a tick that comes late must not let the question run on.
-    if (SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), Sys.Timer()) <= 0)
+    // Reaching or passing 0: a tick that comes late must not let the question run on. Before the
+    // first question is up (the banks loading, a missing-file message open) nothing runs out.
+    if (ExamNumber > 0 && SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), Sys.Timer()) <= 0)
         TimeOut();
 }
 
 void Form1::TimeOut()
 {
-    const QuestionRecord& record = QuestionBank[CurrentIndex];
+    const QuestionRecord record = zanmor::QuestionBank::Holds(CurrentIndex) ? QuestionBank[CurrentIndex] : QuestionRecord{};
     const bool crossing = IsCrossingQuestion(record.Text);
     const auto rightSlot = MarkedSlot(Label4.Caption);
     if (rightSlot)
@@ -69,13 +70,7 @@ void Form1::TimeOut()
     }
     ErrorPoints = AddSaturated(ErrorPoints, PointWeight);
     ShowStatistics(true);
-    SetClickBoxesEnabled(false);
-    Command2.Enabled = true;
-    SetDefault(Command3, false);
-    SetDefault(Command2, true);
-    Text1.Enabled = true;
-    Command10.Enabled = true;
-    EndExamAfterLastQuestion();
+    FinishAnswer();
 }
 
 void Form1::MarkExamAnswered()

@@ -157,14 +157,10 @@ bool Form1::HasUsableExamEntry() const
 
 void Form1::ShowExamOutOfQuestions()
 {
-    Label1.Caption = u"Ehhez a vizsgához nincs elég kérdés a kérdésbankban, amely megfelel a választott "
-                     u"kategóriáknak. Az Újrakezdés gombbal visszatérhetsz a kezdőképernyőre."_s;
-    SetOptionRowsVisible(false);
-    for (Control* control : {&Picture1, &Combo1, &Command7, &Label10, &Label11})
-        control->Visible = false;
+    ShowNoQuestion(u"Ehhez a vizsgához nincs elég kérdés a kérdésbankban, amely megfelel a választott "
+                   u"kategóriáknak. Az Újrakezdés gombbal visszatérhetsz a kezdőképernyőre."_s);
     // No question is open, so none can run out of time.
     AnswerGiven = true;
-    Command2.Enabled = false;
     SetDefault(Command3, true);
 }
 

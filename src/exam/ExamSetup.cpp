@@ -54,10 +54,7 @@ void Form1::Command11_Click()
         return;
     }
 
-    Command3.Enabled = true;
-    Label1.Visible = true;
-    SetOptionRowsVisible(true);
-    Text1.Enabled = false;
+    ShowQuestionArea();
     TesztK();
 }
 

@@ -35,7 +35,11 @@ void Form1::Label3_Click(int Index)
         ErrorPoints = AddSaturated(ErrorPoints, PointWeight);
     }
     ShowStatistics(true);
+    FinishAnswer();
+}
 
+void Form1::FinishAnswer()
+{
     SetClickBoxesEnabled(false);
     Command2.Enabled = true;
     SetDefault(Command3, false);

@@ -42,7 +42,8 @@ void Form1::KerdesVE()
 
     for (int attempt = 0;; ++attempt) {
         if (attempt == SearchLimit) {
-            ShowNoQuestion();
+            ShowNoQuestion(u"Nincs olyan kérdés, amely megfelel a választott kategóriáknak. "
+                           u"Az Újrakezdés gombbal más kategóriákat választhatsz."_s);
             return;
         }
         Sys.Randomize();
@@ -102,10 +103,9 @@ void Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& pict
     }
 }
 
-void Form1::ShowNoQuestion()
+void Form1::ShowNoQuestion(const QString& message)
 {
-    Label1.Caption = u"Nincs olyan kérdés, amely megfelel a választott kategóriáknak. "
-                     u"Az Újrakezdés gombbal más kategóriákat választhatsz."_s;
+    Label1.Caption = message;
     SetOptionRowsVisible(false);
     for (Control* control : {&Picture1, &Combo1, &Command7, &Label10, &Label11})
         control->Visible = false;

@@ -83,11 +83,16 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
         Command3.Enabled = true;
         return;
     }
+    ShowQuestionArea();
+    (this->*mode.Presenter)();
+}
+
+void Form1::ShowQuestionArea()
+{
     Command3.Enabled = true;
     Label1.Visible = true;
     SetOptionRowsVisible(true);
     Text1.Enabled = false;
-    (this->*mode.Presenter)();
 }
 
 void Form1::Command2_Click()

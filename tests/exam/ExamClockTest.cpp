@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace zanmor::exam_tests {
 namespace {
 
-const QString CrossingText = u"7.   Az áthaladás sorrendje:"_s;
-
 class ExamClock : public ExamFixture {
 protected:
     ExamClock() { WriteBanks(); }
-
-    // Questions answered at once until the given one is on screen.
-    void ReachQuestion(int question)
-    {
-        StartExam();
-        while (Form.ExamNumber < question) {
-            AnswerRight();
-            Next();
-        }
-    }
 
     Colour Red() const { return 0x000000FF; }
 };
@@ -143,9 +133,10 @@ TEST_F(ExamClock, AnAnsweredQuestionNeverRunsOutOfTime)
 TEST_F(ExamClock, AClickLetInByTheTickIsNotAlsoATimeOut)
 {
     ReachQuestion(2);
-    Sys.OnDoEvents = [this] {
-        Sys.OnDoEvents = nullptr;
-        AnswerRight();
+    bool clicked = false;
+    Sys.OnDoEvents = [&] {
+        if (!std::exchange(clicked, true))
+            AnswerRight();
     };
     Tick(60);
     EXPECT_EQ(Form.GoodCount, 2);
@@ -212,11 +203,7 @@ TEST_F(ExamClock, TheClockRunsOnWhileTheAboutWindowIsOpen)
 TEST_F(ExamClock, TimedOutCrossingOrderQuestionShowsTheOrderAndTakesNoLateAnswer)
 {
     ReachQuestion(2);
-    AnswerRight();
-    const QString entry = Form.List2.Items.at(1);
-    Form.QuestionBank[entry.toInt() - 1] = practice_tests::CrossingQuestion(CrossingText, u"A, B, C, Ön"_s);
-    NextDraws(entry);
-    Next();
+    NextIsCrossing(u"A, B, C, Ön"_s);
     ASSERT_TRUE(Form.Combo1.Visible);
     Tick(60);
     EXPECT_EQ(Form.Label14.Caption, u"Kifutottál az időből!"_s);
@@ -281,11 +268,7 @@ TEST_F(ExamClock, VerdictPhrasesQuoteTheCounts)
 TEST_F(ExamClock, CrossingOrderFiftiethQuestionOrATimeOutEndsTheExamToo)
 {
     ReachQuestion(49);
-    AnswerRight();
-    const QString entry = Form.List2.Items.at(1);
-    Form.QuestionBank[entry.toInt() - 1] = practice_tests::CrossingQuestion(CrossingText, u"B, A"_s);
-    NextDraws(entry);
-    Next();
+    NextIsCrossing(u"B, A"_s);
     ASSERT_EQ(Form.ExamNumber, 50);
     Form.Combo1.ListIndex = 1;
     Form.Combo1.Text = u"B, A"_s;

@@ -64,6 +64,28 @@ protected:
     }
 
     void StartExam() { Form.Command11_Click(); }
+
+    // An exam started and its questions answered rightly at once until the given one is on screen.
+    void ReachQuestion(int question)
+    {
+        StartExam();
+        while (Form.ExamNumber < question) {
+            AnswerRight();
+            Next();
+        }
+    }
+
+    // The question on screen answered, and the next one made a crossing-order question with
+    // this right order.
+    void NextIsCrossing(const QString& order)
+    {
+        AnswerRight();
+        const QString entry = Form.List2.Items.at(1);
+        Form.QuestionBank[entry.toInt() - 1] =
+            practice_tests::CrossingQuestion(u"7.   Az áthaladás sorrendje:"_s, order);
+        NextDraws(entry);
+        Next();
+    }
     void Next() { Form.Command2_Click(); }
     void AnswerRight() { Form.Label3_Click(Form.Label4.Caption.toInt() - 1); }
     void AnswerWrong() { Form.Label3_Click(Form.Label4.Caption.toInt() % 3); }

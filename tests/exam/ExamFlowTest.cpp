@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace zanmor::exam_tests {
 namespace {
 
-const QString CrossingText = u"7.   Az áthaladás sorrendje:"_s;
-
 class ExamFlow : public ExamFixture {};
 
 TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
@@ -140,11 +138,7 @@ TEST_F(ExamFlow, PictureFolderFollowsTheBankTheIndexBelongsTo)
 TEST_F(ExamFlow, LastQuestionWhosePictureFailsIsDrawnAgainNeverAFiftyFirst)
 {
     WriteBanks();
-    StartExam();
-    for (int question = 1; question < 49; ++question) {
-        AnswerRight();
-        Next();
-    }
+    ReachQuestion(49);
     AnswerRight();
     for (qsizetype position = 1; position < Form.List2.Items.size(); ++position)
         Form.QuestionBank[Form.List2.Items.at(position).toInt() - 1].Picture = u"nincs.bmp"_s;
@@ -186,11 +180,7 @@ TEST_F(ExamFlow, BlockWithoutAnyQuestionToAskEndsTheExamWithAWayBack)
 {
     // No number of the pool of questions 11 to 20 is below 71.
     WriteBanks(70, 189);
-    StartExam();
-    for (int question = 1; question <= 10; ++question) {
-        AnswerRight();
-        Next();
-    }
+    ReachQuestion(11);
     EXPECT_EQ(Form.ExamNumber, 11);
     EXPECT_EQ(Form.Label1.Caption, u"Ehhez a vizsgához nincs elég kérdés a kérdésbankban, amely megfelel a "
                                    u"választott kategóriáknak. Az Újrakezdés gombbal visszatérhetsz a "
@@ -206,11 +196,7 @@ TEST_F(ExamFlow, BlockWithoutAnyQuestionToAskEndsTheExamWithAWayBack)
 TEST_F(ExamFlow, OkPressedWhileThePoolIsCopiedStartsNoSecondQuestion)
 {
     WriteBanks();
-    StartExam();
-    for (int question = 1; question < 10; ++question) {
-        AnswerRight();
-        Next();
-    }
+    ReachQuestion(10);
     AnswerRight();
     int presses = 0;
     Sys.OnDoEvents = [&] {
@@ -226,12 +212,8 @@ TEST_F(ExamFlow, OkPressedWhileThePoolIsCopiedStartsNoSecondQuestion)
 TEST_F(ExamFlow, RestartWhileThePoolIsCopiedLeavesTheStartScreenAlone)
 {
     WriteBanks();
-    StartExam();
+    ReachQuestion(10);
     AnswerRight();
-    for (int question = 2; question <= 10; ++question) {
-        Next();
-        AnswerRight();
-    }
     int yields = 0;
     Sys.OnDoEvents = [&] {
         if (++yields == 100)
@@ -246,24 +228,12 @@ TEST_F(ExamFlow, RestartWhileThePoolIsCopiedLeavesTheStartScreenAlone)
 
     // Restarted and begun anew while the old pool was copied: the new exam's first question
     // stands, and the old copy stops.
-    yields = 0;
-    Sys.OnDoEvents = [&] {
-        if (++yields == 100) {
-            Sys.OnDoEvents = nullptr;
-            Form.Command3_Click();
-            Form.Command11_Click();
-        }
-    };
-    StartExam();
+    Sys.OnDoEvents = nullptr;
+    ReachQuestion(10);
     AnswerRight();
-    for (int question = 2; question <= 10; ++question) {
-        Next();
-        AnswerRight();
-    }
     yields = 0;
     Sys.OnDoEvents = [&] {
         if (++yields == 100) {
-            Sys.OnDoEvents = nullptr;
             Form.Command3_Click();
             Form.Command11_Click();
         }
@@ -279,17 +249,8 @@ TEST_F(ExamFlow, RestartWhileThePoolIsCopiedLeavesTheStartScreenAlone)
 TEST_F(ExamFlow, CrossingOrderQuestionsAreAnsweredWithTheListAndReady)
 {
     WriteBanks();
-    StartExam();
-    for (int question = 1; question < 24; ++question) {
-        AnswerRight();
-        Next();
-    }
-    AnswerRight();
-    const QString entry = Form.List2.Items.at(1);
-    QuestionRecord& record = Form.QuestionBank[entry.toInt() - 1];
-    record = practice_tests::CrossingQuestion(CrossingText, u"B, A"_s);
-    NextDraws(entry);
-    Next();
+    ReachQuestion(24);
+    NextIsCrossing(u"B, A"_s);
 
     ASSERT_EQ(Form.ExamNumber, 25);
     EXPECT_EQ(Form.Label1.Caption, u"50/25   Az áthaladás sorrendje:"_s);

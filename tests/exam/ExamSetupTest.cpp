@@ -69,6 +69,11 @@ TEST_F(ExamSetup, MissingBankFileIsNamedAndTheLearnerCanGoBack)
             folder.WriteBank(u"1.dat"_s, Bank(5, u"általános"_s));
         if (missing != u"2.dat")
             folder.WriteBank(u"2.dat"_s, Bank(5, u"elméleti"_s));
+        // The clock ticks on while the message is open; no question is up to run out of time.
+        Sys.OnMsgBox = [this](const testing::FakePlatform::Message&) {
+            Tick(40);
+            Tick(40);
+        };
         StartExam();
 
         ASSERT_EQ(Sys.Messages.size(), 1u);
@@ -81,10 +86,10 @@ TEST_F(ExamSetup, MissingBankFileIsNamedAndTheLearnerCanGoBack)
         EXPECT_FALSE(Form.Command11.Visible);
         EXPECT_EQ(Form.ModeKey, u"Teszt"_s);
         EXPECT_EQ(Form.QuestionBank[0].Text.isEmpty(), missing == u"1.dat");
-        // No question is open, so the clock does not run one out.
         Tick(61);
         EXPECT_EQ(Form.BadCount, 0);
-        EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+        EXPECT_NE(Form.Label14.Caption, u"Kifutottál az időből!"_s);
+        EXPECT_FALSE(Form.Command2.Enabled);
 
         ASSERT_TRUE(Form.Command3.Enabled);
         Form.Command3_Click();
