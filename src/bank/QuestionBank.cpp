@@ -59,11 +59,15 @@ public:
 
     bool AtEnd() const { return Position >= End; }
 
-    std::optional<QString> Read()
+    // The next line; its number, counted from 1, goes to number when one is read.
+    std::optional<QString> Read(int* number = nullptr)
     {
         static const Windows1250 codec;
         if (AtEnd())
             return std::nullopt;
+        ++Count;
+        if (number)
+            *number = Count;
         const char* lineEnd = std::min(Next('\r', NextCr), Next('\n', NextLf));
         QString line = codec.Decode(Position, lineEnd - Position);
         Position = lineEnd;
@@ -89,6 +93,7 @@ private:
     const char* End;
     const char* NextCr = nullptr;
     const char* NextLf = nullptr;
+    int Count = 0;
 };
 
 // The line without its first n characters; no value when the line is too short for the cut.
@@ -106,45 +111,58 @@ void Store(QString& field, std::optional<QString>&& value)
 }
 
 // From the first option on: the part both formats share.
-void ReadOptionsAnswerAndPicture(LineReader& in, QuestionRecord& record)
+void ReadOptionsAnswerAndPicture(LineReader& in, QuestionRecord& record, RecordLines& at)
 {
-    Store(record.OptionA, in.Read());
-    Store(record.OptionB, in.Read());
-    if (auto line = in.Read()) {
+    Store(record.OptionA, in.Read(&at.OptionA));
+    Store(record.OptionB, in.Read(&at.OptionB));
+    int third = 0;
+    if (auto line = in.Read(&third)) {
         if (line->startsWith(u"c)")) {
             record.OptionC = std::move(*line);
-            Store(record.Answer, in.Read());
+            at.OptionC = third;
+            Store(record.Answer, in.Read(&at.Answer));
         } else {
             record.Answer = std::move(*line);
+            at.Answer = third;
         }
     }
-    if (const auto line = in.Read(); line && line->startsWith(u"A ")) {
+    int next = 0;
+    if (const auto line = in.Read(&next); line && line->startsWith(u"A ")) {
         Store(record.Picture, WithoutFirst(*line, PicturePrefix));
-        in.Read();  // closing line
+        at.Picture = next;
+        in.Read(&at.Closing);
+    } else {
+        at.Closing = next;
     }
 }
 
-void ReadGeneralRulesRecord(LineReader& in, QuestionRecord& record)
+void ReadGeneralRulesRecord(LineReader& in, QuestionRecord& record, RecordLines& at)
 {
-    auto line = in.Read();
+    int number = 0;
+    auto line = in.Read(&number);
+    at.First = number;
     if (line && *line == MotorMarker) {
         record.Category = u"Motor"_s;
-        line = in.Read();
+        at.Marker = number;
+        line = in.Read(&number);
     }
     if (line && (*line == AutoMarker || *line == AutoMarkerUnaccented)) {
         record.Category = u"Auto"_s;
-        line = in.Read();
+        at.Marker = number;
+        line = in.Read(&number);
     }
+    if (line)
+        at.Text = number;
     Store(record.Text, std::move(line));
     if (IsCrossingQuestion(record.Text)) {
-        if (const auto answer = in.Read())
+        if (const auto answer = in.Read(&at.Answer))
             Store(record.Answer, WithoutFirst(*answer, CrossingAnswerPrefix));
-        if (const auto picture = in.Read())
+        if (const auto picture = in.Read(&at.Picture))
             Store(record.Picture, WithoutFirst(*picture, PicturePrefix));
-        in.Read();  // closing line
+        in.Read(&at.Closing);
         return;
     }
-    ReadOptionsAnswerAndPicture(in, record);
+    ReadOptionsAnswerAndPicture(in, record, at);
 }
 
 }  // namespace
@@ -154,22 +172,36 @@ void ClearBank(QuestionBank& bank)
     bank.Records.fill(QuestionRecord{});
 }
 
-int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex)
+int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex,
+             std::vector<RecordLines>* lines)
 {
     LineReader in(content);
     int index = firstIndex;
     while (!in.AtEnd()) {
         QuestionRecord dropped;
         QuestionRecord& record = QuestionBank::Holds(index) ? bank[index] : dropped;
+        RecordLines at;
         if (format == BankFormat::GeneralRules) {
-            ReadGeneralRulesRecord(in, record);
+            ReadGeneralRulesRecord(in, record, at);
         } else {
-            Store(record.Text, in.Read());
-            ReadOptionsAnswerAndPicture(in, record);
+            Store(record.Text, in.Read(&at.Text));
+            at.First = at.Text;
+            ReadOptionsAnswerAndPicture(in, record, at);
         }
+        if (lines)
+            lines->push_back(at);
         ++index;
     }
     return index;
+}
+
+QStringList BankFileLines(const QByteArray& content)
+{
+    LineReader in(content);
+    QStringList lines;
+    while (auto line = in.Read())
+        lines.append(std::move(*line));
+    return lines;
 }
 
 bool IsCrossingQuestion(const QString& text)

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace zanmor {
 
@@ -34,11 +36,30 @@ public:
 
 void ClearBank(QuestionBank& bank);
 
+// Where the lines of one record stand in its file, numbered from 1; 0 where the record has no such
+// line. Bank authors' tools point at them.
+struct RecordLines {
+    int First = 0;    // the record's first line: a marker line or the question
+    int Marker = 0;   // the last marker line of a general-rules question
+    int Text = 0;
+    int OptionA = 0;
+    int OptionB = 0;
+    int OptionC = 0;
+    int Answer = 0;
+    int Picture = 0;
+    int Closing = 0;  // the line that ends the record, not read
+};
+
 // Reads bank file content (Windows-1250 bytes) into the bank from firstIndex on and returns the
 // index after the last record read. Malformed content never fails: short lines leave their field
 // empty, a file ending mid-record leaves the rest of that record empty, and records past the
-// bank's capacity are read and dropped.
-int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex);
+// bank's capacity are read and dropped. When lines is given, it receives the lines of every record
+// read, the dropped ones included.
+int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex,
+             std::vector<RecordLines>* lines = nullptr);
+
+// The lines of bank file content as the reader sees them: decoded, without their line ends.
+QStringList BankFileLines(const QByteArray& content);
 
 // A general-rules question whose text, after a five-character prefix, asks for the crossing order.
 bool IsCrossingQuestion(const QString& text);

@@ -1,19 +1,12 @@
 #include "app/Form1.h"
 #include "practice/Dealing.h"
+#include "practice/QuestionRanges.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
 
 namespace {
-
-// The special questions of the Mgv category carry no marker: they are these records of the
-// general-rules bank, both ends included.
-constexpr int MgvFirst = 1094;
-constexpr int MgvLast = 1111;
-
-// Random draws take questions 2 to 1120.
-constexpr int RandomRange = 1119;
 
 // Far more attempts than stepping through the whole bank takes, or than random draws need to
 // find even a single question that passes; a bank in which nothing passes the category filter
@@ -24,7 +17,7 @@ constexpr int SearchLimit = 20 * QuestionBank::Capacity;
 
 bool Form1::PassesCategoryFilter(int index) const
 {
-    if (index >= MgvFirst && index <= MgvLast && !WantMgv)
+    if (index >= ranges::MgvFirst && index <= ranges::MgvLast && !WantMgv)
         return false;
     const QString& category = QuestionBank[index].Category;
     if (category == u"Auto" && !WantAuto)
@@ -51,7 +44,7 @@ void Form1::KerdesVE()
             CurrentIndex = JumpIndex();
             StartPending = false;
         } else if (Check1.Value == 1) {
-            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), RandomRange));
+            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), ranges::GeneralRulesRandom));
         } else {
             CurrentIndex = SequentialIndex();
         }

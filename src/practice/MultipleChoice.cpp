@@ -1,6 +1,7 @@
 #include "app/Conversions.h"
 #include "app/Form1.h"
 #include "practice/Dealing.h"
+#include "practice/QuestionRanges.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +14,12 @@ struct Form1::PresenterFamily {
 
 void Form1::KerdesJE()
 {
-    PresentMultipleChoice({188, u"2_"_s});
+    PresentMultipleChoice({ranges::DrivingTheoryRandom, u"2_"_s});
 }
 
 void Form1::KerdesV()
 {
-    PresentMultipleChoice({239, u"5_"_s});
+    PresentMultipleChoice({ranges::WorkSafetyRandom, u"5_"_s});
 }
 
 void Form1::PresentMultipleChoice(const PresenterFamily& family)

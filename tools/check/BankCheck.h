@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bank/QuestionBank.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The checks of zanmor-check: what a bank author should hear of a bank file or a program folder
+// before a learner meets it.
+namespace zanmor::check {
+
+enum class Severity {
+    Error,    // the trainer shows something wrong, or cannot show the question at all
+    Warning,  // the trainer works, but not as the author probably meant
+};
+
+struct Finding {
+    QString File;  // as named on the command line, or the file's name in the folder
+    int Line = 0;  // counted from 1; 0 for the file as a whole
+    Severity Level = Severity::Error;
+    QString Text;
+};
+
+// "file:line: error: text", or "file: warning: text" for the whole file.
+QString Describe(const Finding& finding);
+
+// What a bank file is for, which tells its format and how the trainer uses it.
+enum class BankRole {
+    GeneralRules,   // "1.dat": practice, and the exam's first part
+    DrivingTheory,  // "2.dat": practice, and the exam's second part
+    WorkSafety,     // "5.dat": practice only
+    Other,          // a file of another name: its own format, no use known
+};
+
+// The role a file name gives: "1.dat", "2.dat", "5.dat", or none.
+BankRole RoleOfFileName(const QString& fileName);
+
+// One bank file on its own: encoding and line ends, the shape of every record, the capacity,
+// duplicate questions, and what the trainer would read differently from what the author meant.
+std::vector<Finding> CheckBankFile(const QString& file, const QByteArray& content, BankFormat format,
+                                   BankRole role);
+
+// A program folder as the trainer reads it: the three bank files, the picture folder "kep", and
+// how the exam uses "1.dat" and "2.dat" together.
+std::vector<Finding> CheckProgramFolder(const QString& folder);
+
+}  // namespace zanmor::check

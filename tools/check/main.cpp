@@ -1,0 +1,74 @@
+// zanmor-check: tells a bank author what is wrong with bank files before a learner meets it.
+//   zanmor-check FOLDER          the bank files and pictures the trainer would read there
+//   zanmor-check FILE...         single bank files ("1.dat" is a general-rules bank)
+#include "BankCheck.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv)
+{
+    using namespace zanmor::check;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"zanmor-check"_s);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Checks Zanmor bank files: a program folder (its 1.dat, 2.dat, 5.dat and kep/), or single bank files. "
+        u"Every problem is reported as file:line: what is wrong; the exit status is 1 when there is an error."_s);
+    parser.addHelpOption();
+    const QCommandLineOption formatOption(u"format"_s,
+                                          u"Read single files as \"general-rules\" (the format of 1.dat) or \"plain\"; "
+                                          u"by default a file named 1.dat is general-rules and any other plain."_s,
+                                          u"format"_s);
+    parser.addOption(formatOption);
+    parser.addPositionalArgument(u"paths"_s, u"A program folder, or bank files."_s, u"FOLDER | FILE..."_s);
+    parser.process(app);
+
+    QTextStream out(stdout);
+    const QStringList paths = parser.positionalArguments();
+    if (paths.isEmpty())
+        parser.showHelp(2);
+    const QString format = parser.value(formatOption);
+    if (!format.isEmpty() && format != u"general-rules" && format != u"plain") {
+        QTextStream(stderr) << u"zanmor-check: --format takes \"general-rules\" or \"plain\"\n"_s;
+        return 2;
+    }
+
+    std::vector<Finding> findings;
+    if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
+        findings = CheckProgramFolder(paths[0]);
+        for (Finding& finding : findings)
+            finding.File = QFileInfo(paths[0]).filePath() + u'/' + finding.File;
+    } else {
+        for (const QString& path : paths) {
+            const BankRole role = RoleOfFileName(path);
+            const bool generalRules = format.isEmpty() ? role == BankRole::GeneralRules : format == u"general-rules";
+            QFile file(path);
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+                findings.push_back({path, 0, Severity::Error, u"cannot be read as a file"_s});
+                continue;
+            }
+            const auto found = CheckBankFile(path, file.readAll(),
+                                             generalRules ? zanmor::BankFormat::GeneralRules : zanmor::BankFormat::Plain, role);
+            findings.insert(findings.end(), found.begin(), found.end());
+        }
+    }
+
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return std::tie(a.File, a.Line) < std::tie(b.File, b.Line);
+    });
+    int errors = 0;
+    for (const Finding& finding : findings) {
+        out << Describe(finding) << u'\n';
+        errors += finding.Level == Severity::Error;
+    }
+    out << u"%1 error(s), %2 warning(s)\n"_s.arg(errors).arg(findings.size() - static_cast<std::size_t>(errors));
+    return errors > 0 ? 1 : 0;
+}
