@@ -3,6 +3,7 @@
 // the scene language). Every picture shows the crossing from above, north at the top.
 #include "Paint.h"
 #include "Pictures.h"
+#include "rightofway/RightOfWay.h"
 
 #include <QLineF>
 #include <QPainterPath>
@@ -401,6 +402,60 @@ private:
     int At = 0;
     bool Failed = false;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Checking the order against the rules
+
+// The scene as the right-of-way solver sees it; both count the arms south, east, north, west.
+rightofway::Crossing SolverCrossing(const Scene& scene)
+{
+    namespace rw = rightofway;
+    const auto arm = [](Arm a) { return static_cast<rw::Arm>(Index(a)); };
+    rw::Crossing crossing;
+    crossing.Arms = scene.Arms;
+    for (int a = 0; a < 4; ++a) {
+        const Control control = scene.Controls[a];
+        crossing.Signs[a] = control == Control::GiveWay ? rw::Sign::GiveWay
+                            : control == Control::Stop  ? rw::Sign::Stop
+                                                        : rw::Sign::None;
+        const Light light = scene.Lights[a];
+        crossing.Lights[a] = light == Light::Green           ? rw::Light::Green
+                             : light == Light::Red           ? rw::Light::Red
+                             : light == Light::GreenLeft     ? rw::Light::GreenLeftArrow
+                             : light == Light::RedGreenRight ? rw::Light::RedWithGreenRightArrow
+                                                             : rw::Light::None;
+    }
+    if (scene.MainRoad)
+        crossing.MainRoad = std::array{arm((*scene.MainRoad)[0]), arm((*scene.MainRoad)[1])};
+    if (scene.Officer)
+        crossing.Officer = std::array{arm((*scene.Officer)[0]), arm((*scene.Officer)[1])};
+    for (const User& user : scene.Users) {
+        const rw::Kind kind = user.Vehicle == Kind::Tram   ? rw::Kind::Tram
+                              : user.Vehicle == Kind::Bike ? rw::Kind::Bicycle
+                                                           : rw::Kind::Car;
+        const rw::Path path = user.Way == Path::Left    ? rw::Path::Left
+                              : user.Way == Path::Right ? rw::Path::Right
+                                                        : rw::Path::Straight;
+        crossing.Users.push_back(rw::RoadUser{user.Mark, kind, arm(user.From), path});
+    }
+    return crossing;
+}
+
+// A question's order must be the one the rules give, and the rules must give one.
+void CheckOrder(const Scene& scene, const Line& order, QStringList& errors)
+{
+    const rightofway::Solution solution = rightofway::Solve(SolverCrossing(scene));
+    const QString stated = order.Text.sliced(10);
+    const QString line = QString::number(order.Number);
+    if (!solution.Decided()) {
+        errors.append(u"line %1: the rules settle no order here: %2"_s.arg(line, solution.Undecided.join(u"; "_s)));
+        return;
+    }
+    const QStringList reasons = rightofway::Disagreements(solution, stated);
+    if (!reasons.isEmpty())
+        errors.append(u"line %1: \"%2\" is not the rules' order \"%3\": %4"_s.arg(
+            line, stated, rightofway::Format(solution.Passing), reasons.join(u"; "_s)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing
@@ -809,6 +864,7 @@ std::vector<Picture> CrossingPictures(const QString& source, QStringList& errors
         const std::optional<Scene> read = reader.Read(scene, order);
         if (!read)
             continue;
+        CheckOrder(*read, order, errors);
         names.push_back((u"1_"_s + picture).toUtf8());
         pictures.push_back(Picture{names.back().constData(), QSize(static_cast<int>(Width), static_cast<int>(Height)),
                                    [scene = *read](QPainter& painter, QSize) { DrawScene(painter, scene); }});
