@@ -21,38 +21,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The arms of a crossing, counter-clockwise on the map: a driver coming from an arm has the next
-// one on his right.
-enum class Arm { South, East, North, West };
-enum class Path { Straight, Left, Right };
+// The arms, paths and their arithmetic are the right-of-way solver's: a driver coming from an arm
+// has the next one on his right.
+using rightofway::Arm;
+using rightofway::Exit;
+using rightofway::Index;
+using rightofway::Path;
+using rightofway::Turned;
 enum class Kind { Car, Tram, Bike };
 enum class Control { None, MainRoad, GiveWay, Stop };
 enum class Light { None, Green, Red, GreenLeft, RedGreenRight };
 
 const QStringList ArmNames = {u"south"_s, u"east"_s, u"north"_s, u"west"_s};
-
-int Index(Arm arm)
-{
-    return static_cast<int>(arm);
-}
-
-Arm Turned(Arm arm, int steps)
-{
-    return static_cast<Arm>((Index(arm) + steps) % 4);
-}
-
-Arm Exit(Arm from, Path path)
-{
-    switch (path) {
-    case Path::Straight:
-        return Turned(from, 2);
-    case Path::Right:
-        return Turned(from, 1);
-    case Path::Left:
-        break;
-    }
-    return Turned(from, 3);
-}
 
 struct User {
     QString Mark;
@@ -410,7 +390,6 @@ private:
 rightofway::Crossing SolverCrossing(const Scene& scene)
 {
     namespace rw = rightofway;
-    const auto arm = [](Arm a) { return static_cast<rw::Arm>(Index(a)); };
     rw::Crossing crossing;
     crossing.Arms = scene.Arms;
     for (int a = 0; a < 4; ++a) {
@@ -425,18 +404,13 @@ rightofway::Crossing SolverCrossing(const Scene& scene)
                              : light == Light::RedGreenRight ? rw::Light::RedWithGreenRightArrow
                                                              : rw::Light::None;
     }
-    if (scene.MainRoad)
-        crossing.MainRoad = std::array{arm((*scene.MainRoad)[0]), arm((*scene.MainRoad)[1])};
-    if (scene.Officer)
-        crossing.Officer = std::array{arm((*scene.Officer)[0]), arm((*scene.Officer)[1])};
+    crossing.MainRoad = scene.MainRoad;
+    crossing.Officer = scene.Officer;
     for (const User& user : scene.Users) {
         const rw::Kind kind = user.Vehicle == Kind::Tram   ? rw::Kind::Tram
                               : user.Vehicle == Kind::Bike ? rw::Kind::Bicycle
                                                            : rw::Kind::Car;
-        const rw::Path path = user.Way == Path::Left    ? rw::Path::Left
-                              : user.Way == Path::Right ? rw::Path::Right
-                                                        : rw::Path::Straight;
-        crossing.Users.push_back(rw::RoadUser{user.Mark, kind, arm(user.From), path});
+        crossing.Users.push_back(rw::RoadUser{user.Mark, kind, user.From, user.Way});
     }
     return crossing;
 }
