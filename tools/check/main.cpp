@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
         findings = CheckProgramFolder(paths[0]);
         for (Finding& finding : findings)
-            finding.File = QFileInfo(paths[0]).filePath() + u'/' + finding.File;
+            finding.File = QDir(paths[0]).filePath(finding.File);
     } else {
         for (const QString& path : paths) {
             const BankRole role = RoleOfFileName(path);
