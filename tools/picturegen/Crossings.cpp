@@ -27,19 +27,13 @@ using rightofway::Arm;
 using rightofway::Exit;
 using rightofway::Index;
 using rightofway::Path;
+using rightofway::Kind;
 using rightofway::Turned;
-enum class Kind { Car, Tram, Bike };
+using User = rightofway::RoadUser;
 enum class Control { None, MainRoad, GiveWay, Stop };
 enum class Light { None, Green, Red, GreenLeft, RedGreenRight };
 
 const QStringList ArmNames = {u"south"_s, u"east"_s, u"north"_s, u"west"_s};
-
-struct User {
-    QString Mark;
-    Kind Vehicle = Kind::Car;
-    Arm From = Arm::South;
-    Path Way = Path::Straight;
-};
 
 struct Scene {
     std::array<bool, 4> Arms{};
@@ -321,7 +315,7 @@ private:
         user.Way = static_cast<Path>(path);
         if ((user.Mark == u"T"_s) != (user.Vehicle == Kind::Tram))
             Fail(u"T is the tram's mark, and only the tram's"_s);
-        if ((user.Mark == u"L"_s) != (user.Vehicle == Kind::Bike))
+        if ((user.Mark == u"L"_s) != (user.Vehicle == Kind::Bicycle))
             Fail(u"L is the cyclist's mark, and only the cyclist's"_s);
         if (user.Vehicle == Kind::Tram && user.Way != Path::Straight)
             Fail(u"the tram goes straight on"_s);
@@ -406,12 +400,7 @@ rightofway::Crossing SolverCrossing(const Scene& scene)
     }
     crossing.MainRoad = scene.MainRoad;
     crossing.Officer = scene.Officer;
-    for (const User& user : scene.Users) {
-        const rw::Kind kind = user.Vehicle == Kind::Tram   ? rw::Kind::Tram
-                              : user.Vehicle == Kind::Bike ? rw::Kind::Bicycle
-                                                           : rw::Kind::Car;
-        crossing.Users.push_back(rw::RoadUser{user.Mark, kind, user.From, user.Way});
-    }
+    crossing.Users = scene.Users;
     return crossing;
 }
 
@@ -620,7 +609,7 @@ void DrawUser(QPainter& painter, const User& user)
     case Kind::Tram:
         DrawTram(painter, frame.map(QPointF(Lane, Half + 34)), Heading(user.From));
         break;
-    case Kind::Bike:
+    case Kind::Bicycle:
         DrawBike(painter, frame.map(QPointF(Lane, Half + 16)), Heading(user.From));
         break;
     }
