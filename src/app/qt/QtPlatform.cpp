@@ -2,11 +2,11 @@
 
 #include "AboutDialog.h"
 #include "FormView.h"
+#include "picture/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
@@ -53,25 +53,26 @@ void QtPlatform::MsgBox(const QString& prompt, MsgBoxStyle style, const QString&
 
 bool QtPlatform::LoadPicture(const QString& path)
 {
-    QImageReader reader(path);
-    // A photo straight from a camera is far larger than any picture box: decoding it whole would
-    // take long and pass the reader's memory limit. It is decoded at a size that still fills the
-    // box sharply on a high-density screen (a JPEG is then decoded at that size directly).
-    const QSize size = reader.size();
-    if (size.width() > LargestPicture || size.height() > LargestPicture)
-        reader.setScaledSize(size.scaled(LargestPicture, LargestPicture, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (image.isNull())
+    const PictureFile picture = ReadPictureFile(path);
+    if (picture.Problem)
         return false;
-    Pictures.insert(path, QPixmap::fromImage(image));
+    // Only the question picture on screen is kept: a run through a bank of photos would otherwise
+    // keep every one it showed.
+    QuestionPicture = {path, QPixmap::fromImage(picture.Image)};
     return true;
 }
 
 QPixmap QtPlatform::Picture(const QString& path)
 {
-    auto found = Pictures.constFind(path);
-    if (found == Pictures.constEnd())
-        found = Pictures.insert(path, QPixmap(path));
+    if (path == QuestionPicture.Path)
+        return QuestionPicture.Pixmap;
+    // Anything else is a picture stored with the program; a file on disk is read only by
+    // LoadPicture, which refuses what could block the window.
+    if (!path.startsWith(u":/"))
+        return {};
+    auto found = StoredPictures.constFind(path);
+    if (found == StoredPictures.constEnd())
+        found = StoredPictures.insert(path, QPixmap(path));
     return *found;
 }
 

@@ -40,12 +40,9 @@ public:
     void SetMousePointer(MousePointer shape) override;
     void ShowModal(Form2& form) override;
 
-    // A picture by path: one LoadPicture has read, or one stored with the program.
+    // A picture by path: the question picture LoadPicture read last, or one stored with the
+    // program; a null picture for anything else.
     QPixmap Picture(const QString& path);
-
-    // The longest side a question picture is decoded at: three times the largest picture box of
-    // the window (2772 twips, 185 pixels), for screens of up to 300 % scaling, rounded up.
-    static constexpr int LargestPicture = 600;
 
 private:
     void RedrawNow();
@@ -54,7 +51,11 @@ private:
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
     QString ChosenFolder;  // empty: the program's own folder
-    QHash<QString, QPixmap> Pictures;
+    struct {
+        QString Path;
+        QPixmap Pixmap;
+    } QuestionPicture;
+    QHash<QString, QPixmap> StoredPictures;  // the window's own, by resource path
     bool PointerOverridden = false;
 };
 
