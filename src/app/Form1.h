@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 namespace zanmor {
 
@@ -159,8 +160,9 @@ private:
     void HideMarks();
     // Loads kep/<bankPrefix><picture> into Picture1; on failure tells the learner and returns false.
     bool LoadQuestionPicture(const QString& bankPrefix, const QString& picture);
-    // Shows the question at CurrentIndex under the given caption, as the general-rules bank asks.
-    void ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix);
+    // Shows the question at CurrentIndex under the given caption, as the general-rules bank asks;
+    // false when its picture could not be shown (the learner has then been told).
+    bool ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix);
     // A message in place of the question when there is none to ask.
     void ShowNoQuestion(const QString& message);
     void ShowStatistics(bool withErrorPoints);
@@ -170,18 +172,24 @@ private:
     void ShowQuestionArea();
 
     struct ExamBlock;
-    // Copies the block's pool into the working pool, yielding once per entry. False when the
-    // learner has left the exam meanwhile.
-    bool RefillExamPool(const ExamBlock& block, int run);
+    // Fills the working pool for the block, without the questions this exam has asked while the
+    // block keeps one to ask. False when the learner has left the exam meanwhile.
+    bool FillExamPool(const ExamBlock& block, int run);
+    // Copies the block's pool into the working pool, yielding once per entry and leaving out the
+    // given indices. False when the learner has left the exam meanwhile.
+    bool RefillExamPool(const ExamBlock& block, int run, const std::set<int>& leaveOut);
     bool IsUsableExamIndex(int index) const;
     bool HasUsableExamEntry() const;
     // The exam was left (or begun anew) while a handler yielded.
     bool ExamLeft(int run) const;
     void ShowExamOutOfQuestions();
     void TimeOut();
+    // The question on screen is open: its 60 seconds and the elapsed time run from now.
+    void StartExamQuestionClock();
     // After every answer and time-out: the verdict once the 50th question is over.
     void EndExamAfterLastQuestion();
     int ExamRun = 0;                   // counts the exams begun
+    std::set<int> ExamAsked;           // indices of the questions this exam has put up
     std::optional<int> PresentingRun;  // the exam whose question TesztK is putting up
 
     Platform& Sys;

@@ -24,8 +24,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Time of day in seconds since midnight, with fractions.
+    // Time of day in seconds since midnight, with fractions; it seeds the dice.
     virtual float Timer() = 0;
+    // Seconds on a clock that only goes forward, from any start: the exam is timed on it, so that
+    // midnight, a change to summer time or a clock set by hand or by the network never moves it.
+    virtual double SteadySeconds() = 0;
     // Reseeds the random generator from the time of day.
     virtual void Randomize() = 0;
     // Next random value, uniform in [0, 1); never 1.

@@ -15,8 +15,8 @@ constexpr int SecondsPerQuestion = 60;
 
 void Form1::Timer1_Timer()
 {
-    // The clock runs only on the exam screen, where the countdown is shown, and only while the
-    // question is open.
+    // The clock runs only on the exam screen, where the countdown is shown, and only while a
+    // question is open: from the moment it is up until it is answered or runs out.
     if (!Label14.Visible || AnswerGiven)
         return;
     Sys.DoEvents();
@@ -24,8 +24,9 @@ void Form1::Timer1_Timer()
     if (!Label14.Visible || AnswerGiven)
         return;
 
-    const float now = Sys.Timer();
-    Label14.Caption = CountdownCaption(SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), now));
+    const double now = Sys.SteadySeconds();
+    const int remaining = SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), now);
+    Label14.Caption = CountdownCaption(remaining);
 
     // A late tick may find more than a minute gone: every whole minute counts, and the seconds
     // go on from what is left over.
@@ -33,16 +34,27 @@ void Form1::Timer1_Timer()
     if (seconds >= 60) {
         const int minutes = static_cast<int>(ReadTime(ElapsedMinutes)) + seconds / 60;
         seconds %= 60;
-        MinuteStartTime = TimeText(TimeOfDay(now - seconds));
+        MinuteStartTime = TimeText(now - seconds);
         ElapsedMinutes = QString::number(minutes);
     }
     ElapsedMinutes = TwoDigits(static_cast<int>(ReadTime(ElapsedMinutes)));
     Label15.Caption = ElapsedCaption(ElapsedMinutes, TwoDigits(seconds));
 
-    // Reaching or passing 0: a tick that comes late must not let the question run on. Before the
-    // first question is up (the banks loading, a missing-file message open) nothing runs out.
-    if (ExamNumber > 0 && SecondsPerQuestion - WholeSecondsBetween(ReadTime(QuestionStartTime), Sys.Timer()) <= 0)
+    // Reaching or passing 0: a tick that comes late must not let the question run on.
+    if (remaining <= 0)
         TimeOut();
+}
+
+void Form1::StartExamQuestionClock()
+{
+    const double now = Sys.SteadySeconds();
+    // The elapsed time stood still from the last answer until now: its reference moves on by the
+    // pause. Before the first answer it starts here, with the first question.
+    MinuteStartTime = AnswerTime == u"0"
+                          ? TimeText(now)
+                          : TimeText(ReadTime(MinuteStartTime) + SecondsBetween(ReadTime(AnswerTime), now));
+    QuestionStartTime = TimeText(now);
+    AnswerGiven = false;
 }
 
 void Form1::TimeOut()
@@ -55,7 +67,7 @@ void Form1::TimeOut()
     Label14.Caption = TimeOutCaption;
     Label14.ForeColor = ParseColourText(exam_colours::Red).value_or(colours::Red);
     AnswerGiven = true;
-    AnswerTime = TimeText(Sys.Timer());
+    AnswerTime = TimeText(Sys.SteadySeconds());
     BadCount = AddSaturated(BadCount, 1);
     if (crossing) {
         // No option row to point at: the right order stands in the result line, and the list
@@ -78,7 +90,7 @@ void Form1::MarkExamAnswered()
     if (ModeKey != u"Teszt")
         return;
     AnswerGiven = true;
-    AnswerTime = TimeText(Sys.Timer());
+    AnswerTime = TimeText(Sys.SteadySeconds());
 }
 
 void Form1::EndExamAfterLastQuestion()
@@ -94,6 +106,8 @@ void Form1::ShowExamVerdict()
     Label16.Caption = verdict.Text;
     Label16.ForeColor = ParseColourText(verdict.Colour).value_or(colours::Black);
     Label16.Visible = true;
+    // The verdict stands where question 50's picture is: it would be written over the picture.
+    Picture1.Visible = false;
     Command2.Enabled = false;
     SetDefault(Command2, false);
     SetDefault(Command3, true);

@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <set>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -57,12 +59,6 @@ void Form1::TesztK()
     // A question whose picture could not be shown leaves "Ok." enabled: at the last question it
     // draws that question anew instead of counting past the end of the exam.
     ExamNumber = std::min<std::int16_t>(AddSaturated(ExamNumber, 1), LastQuestion);
-    if (AnswerTime != u"0") {
-        // The elapsed time stood still from the answer until now: move its reference by the pause.
-        const float now = Sys.Timer();
-        QuestionStartTime = TimeText(now);
-        MinuteStartTime = TimeText(TimeOfDay(ReadTime(MinuteStartTime) + SecondsBetween(ReadTime(AnswerTime), now)));
-    }
     const ExamBlock* block = &blocks[0];
     for (const ExamBlock& candidate : blocks) {
         if (candidate.FirstQuestion <= ExamNumber)
@@ -70,22 +66,17 @@ void Form1::TesztK()
     }
     const bool blockStart = block->FirstQuestion == ExamNumber;
 
+    // The question before stays answered, and its clock stopped, until the next one is up: input
+    // let in while a pool is copied finds nothing open to answer or to run out of time.
     bool refilledAfterRunningDown = false;
     // Passing over a draw removes only an entry that cannot be asked, so once the pool is known to
     // hold one that can, it goes on holding it until the pool is filled anew.
     bool usableKnown = false;
     for (;;) {
         Sys.Randomize();
-        Label14.Caption = CountdownCaption(60);
-        Label14.ForeColor = ParseColourText(exam_colours::Black).value_or(colours::Black);
-        AnswerGiven = false;
-        Label10.Caption.clear();
-        HideMarks();
-        Combo1.Enabled = true;
-
         // A draw passed over at a block's first question starts from the whole pool again.
         if (blockStart) {
-            if (!RefillExamPool(*block, run))
+            if (!FillExamPool(*block, run))
                 return;
             usableKnown = false;
         }
@@ -96,7 +87,7 @@ void Form1::TesztK()
                 ShowExamOutOfQuestions();
                 return;
             }
-            if (!RefillExamPool(*block, run))
+            if (!RefillExamPool(*block, run, {}))
                 return;
             refilledAfterRunningDown = true;
             continue;
@@ -115,27 +106,54 @@ void Form1::TesztK()
             break;
         }
     }
+    ExamAsked.insert(CurrentIndex);
 
-    ShowGeneralRulesQuestion(ExamCaption(QuestionBank[CurrentIndex].Text, ExamNumber),
-                             ExamPicturePrefix(CurrentIndex));
+    // Nothing of the question before carries into this one.
+    Label14.Caption = CountdownCaption(60);
+    Label14.ForeColor = ParseColourText(exam_colours::Black).value_or(colours::Black);
+    Label10.Caption.clear();
+    HideMarks();
+    Combo1.Enabled = true;
+    if (ShowGeneralRulesQuestion(ExamCaption(QuestionBank[CurrentIndex].Text, ExamNumber),
+                                 ExamPicturePrefix(CurrentIndex))) {
+        StartExamQuestionClock();
+        return;
+    }
+    // Its picture could not be shown: the question cannot be answered, so it neither runs out of
+    // time nor costs a fault, and "Ok." passes over it.
+    SetClickBoxesEnabled(false);
+    Combo1.Enabled = false;
+    Command7.Enabled = false;
+    Command2.Enabled = true;
+    SetDefault(Command2, true);
 }
 
-bool Form1::RefillExamPool(const ExamBlock& block, int run)
+bool Form1::FillExamPool(const ExamBlock& block, int run)
+{
+    // A question asked earlier in this exam (the first block's pool and the last one's share
+    // numbers) is left out, as long as the block keeps a question to ask.
+    if (!RefillExamPool(block, run, ExamAsked))
+        return false;
+    return HasUsableExamEntry() || RefillExamPool(block, run, {});
+}
+
+bool Form1::RefillExamPool(const ExamBlock& block, int run, const std::set<int>& leaveOut)
 {
     List2.Items.clear();
     PointWeight = block.Weight;
-    const QStringList pool = (this->*block.Pool).Items;
-    for (const QString& entry : pool) {
+    QStringList entries = (this->*block.Pool).Items;
+    for (int number = block.Added.First; number <= block.Added.Last; ++number)
+        entries.append(QString::number(number));
+    for (const QString& entry : entries) {
         Sys.DoEvents();
         if (ExamLeft(run))
             return false;
+        // Position 0 is never drawn, so whatever stands there stays as the pool has it.
+        const auto number = ParseNumber(entry);
+        const auto index = number ? RoundToInt16(*number - 1) : std::nullopt;
+        if (!List2.Items.isEmpty() && index && leaveOut.contains(*index))
+            continue;
         List2.Items.append(entry);
-    }
-    for (int number = block.Added.First; number <= block.Added.Last; ++number) {
-        Sys.DoEvents();
-        if (ExamLeft(run))
-            return false;
-        List2.Items.append(QString::number(number));
     }
     return true;
 }

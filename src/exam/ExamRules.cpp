@@ -10,12 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace zanmor {
 
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-}  // namespace
-
 std::optional<int> ExamDrawPosition(int count, float r)
 {
     const float scaled = static_cast<float>(count - 1) * r + 1.0f;
@@ -38,9 +32,9 @@ QString ExamPicturePrefix(int index)
     return index < ExamSecondBankStart ? u"1_"_s : u"2_"_s;
 }
 
-QString TimeText(double secondsSinceMidnight)
+QString TimeText(double seconds)
 {
-    return FormatSingle(static_cast<float>(secondsSinceMidnight));
+    return FormatSingle(static_cast<float>(seconds));
 }
 
 double ReadTime(const QString& text)
@@ -50,23 +44,13 @@ double ReadTime(const QString& text)
 
 double SecondsBetween(double then, double now)
 {
-    double seconds = now - then;
-    // Half a day backwards can only be the clock passing midnight.
-    if (seconds < -SecondsPerDay / 2)
-        seconds += SecondsPerDay;
-    return std::max(seconds, 0.0);
+    return std::max(now - then, 0.0);
 }
 
 std::int16_t WholeSecondsBetween(double then, double now)
 {
     constexpr double Largest = std::numeric_limits<std::int16_t>::max();
     return RoundToInt16(std::min(SecondsBetween(then, now), Largest)).value_or(std::int16_t{0});
-}
-
-double TimeOfDay(double seconds)
-{
-    const double wrapped = std::fmod(seconds, SecondsPerDay);
-    return wrapped < 0 ? wrapped + SecondsPerDay : wrapped;
 }
 
 QString TwoDigits(int number)
@@ -96,14 +80,14 @@ ExamVerdict VerdictFor(int errorPoints, int goodCount, int badCount)
     // Tried in this order; exactly one row applies.
     static const Row rows[] = {
         {10,   10,  u"Határeset ezzel a 10 hibaponttal még pont átcsusztál ajállom még 1x töltsd ki a biztonság "
-                    u"kedvéért mert tudod gyakorlat teszi a mestert!"_s,                                  exam_colours::Green},
-        {11,   11,  u"Határeset ezzel a 11 hibaponttal már megbuktál ezért rádfér a gyakorlás!"_s,       exam_colours::Red},
+                    u"kedvéért mert tudod gyakorlat teszi a mestert!"_s,                                  exam_colours::VerdictGreen},
+        {11,   11,  u"Határeset ezzel a 11 hibaponttal már megbuktál ezért rádfér a gyakorlás!"_s,       exam_colours::VerdictRed},
         {-Any,  9,  u"Gratulálok 50 kérdésböl {good} kérdésre jol válaszoltál és {bad} nem ez összesen {points} "
                     u"hibapontot jelent! Ezzel a tudással már le lehet vizsgázni! Amennyiben van már "
-                    u"jogositványod ugy nem kell féljél mert tisztában vagy a szabályokkal!"_s,           exam_colours::Green},
+                    u"jogositványod ugy nem kell féljél mert tisztában vagy a szabályokkal!"_s,           exam_colours::VerdictGreen},
         {12,   Any, u"Sajnálom 50 kérdésböl {bad} kérdésre rosszul válaszoltál és ez {points} hibapontot jelent! "
                     u"Ezzel a tudással még nem lehet levizsgázni! Amennyiben van már jogositványod a saját "
-                    u"biztonságod érdekében még gyakorolj!"_s,                                            exam_colours::Red},
+                    u"biztonságod érdekében még gyakorolj!"_s,                                            exam_colours::VerdictRed},
     };
     // clang-format on
     for (const Row& row : rows) {

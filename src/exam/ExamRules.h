@@ -25,18 +25,15 @@ QString ExamCaption(const QString& text, int examNumber);
 // Picture names of the bank an exam index belongs to begin with this.
 QString ExamPicturePrefix(int index);
 
-// Times of day as the exam keeps them: seconds since midnight as text, up to seven significant
+// Times as the exam keeps them: seconds of the steady clock as text, up to seven significant
 // digits, and read back; a text that is no number reads as 0.
-QString TimeText(double secondsSinceMidnight);
+QString TimeText(double seconds);
 double ReadTime(const QString& text);
 
-// Seconds from one time of day to a later one. A clock that has passed midnight since goes on
-// counting; one set back counts nothing, so the exam never sees time run backwards.
+// Seconds from one reading of the steady clock to a later one; never below 0.
 double SecondsBetween(double then, double now);
 // The same in whole seconds, halves to the even neighbour, at most 32767.
 std::int16_t WholeSecondsBetween(double then, double now);
-// A time of day brought back into 0 to 86400 seconds.
-double TimeOfDay(double seconds);
 
 // A number written with at least two digits: "05", "59", "100".
 QString TwoDigits(int number);
@@ -49,7 +46,10 @@ inline const QString TimeOutCaption = QStringLiteral("Kifutottál az időből!")
 namespace exam_colours {
 inline const QString Black = QStringLiteral("&H00000000");
 inline const QString Red = QStringLiteral("&H000000FF");
-inline const QString Green = QStringLiteral("&H0000FF00");
+// The verdict's green and red, dark enough to read on the window's grey (at least 4.5:1); the pure
+// green of old read at 1.2:1.
+inline const QString VerdictGreen = QStringLiteral("&H00006000");
+inline const QString VerdictRed = QStringLiteral("&H000000A0");
 }  // namespace exam_colours
 
 struct ExamVerdict {

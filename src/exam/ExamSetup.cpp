@@ -17,7 +17,10 @@ void Form1::Command11_Click()
     // The exam has no start number and no random switch.
     for (Control* control : {&Command1, &Command4, &Command9, &Command11, &Label9, &Text1, &Command10, &Check1})
         control->Visible = false;
-    AnswerGiven = false;
+    // No question is open until the first one is up: while the banks load, or a message says one
+    // is missing, the countdown stands at 60 and the elapsed time at 00:00.
+    AnswerGiven = true;
+    ExamAsked.clear();
 
     Label13.Caption = texts::Counted(texts::ErrorPointsCaption, 0);
     Label14.Caption = CountdownCaption(60);
@@ -29,8 +32,6 @@ void Form1::Command11_Click()
     Label8.Top = 1440;
     Label13.Top = 1104;
 
-    QuestionStartTime = TimeText(Sys.Timer());
-    MinuteStartTime = TimeText(Sys.Timer());
     ExamNumber = 0;
     ModeKey = u"Teszt"_s;
     Sys.Randomize();
@@ -47,9 +48,7 @@ void Form1::Command11_Click()
             QuestionBank[index] = QuestionRecord{};
     }
     if (!afterFirstBank || !LoadBankFile(u"2.dat"_s, BankFormat::Plain, ExamSecondBankStart)) {
-        // No question is on screen: the clock stands still, and the learner can go back once the
-        // file is mended.
-        AnswerGiven = true;
+        // No question is on screen, and the learner can go back once the file is mended.
         Command3.Enabled = true;
         return;
     }

@@ -57,7 +57,7 @@ void Form1::KerdesVE()
     ShowGeneralRulesQuestion(QuestionBank[CurrentIndex].Text, u"1_"_s);
 }
 
-void Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix)
+bool Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix)
 {
     const QuestionRecord& record = QuestionBank[CurrentIndex];
     const bool crossing = IsCrossingQuestion(record.Text);
@@ -76,7 +76,7 @@ void Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& pict
         SetDefault(Command2, true);
     } else {
         if (!LoadQuestionPicture(picturePrefix, record.Picture))
-            return;
+            return false;
         SetDefault(Command7, true);
         Picture1.Visible = true;
     }
@@ -94,6 +94,7 @@ void Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& pict
         SetClickBoxesEnabled(true);
         Command2.Enabled = false;
     }
+    return true;
 }
 
 void Form1::ShowNoQuestion(const QString& message)

@@ -30,6 +30,7 @@ TEST_F(ExamClock, OutsideTheExamATickChangesNothing)
 TEST_F(ExamClock, CountdownAndElapsedTimeTickByTick)
 {
     StartExam();
+    const double start = Sys.Steady;
     Tick(0.4f);
     EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
     EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:00mp"_s);
@@ -37,16 +38,16 @@ TEST_F(ExamClock, CountdownAndElapsedTimeTickByTick)
     EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 55mp"_s);
     EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:05mp"_s);
     // Ticks of 976 ms up to 50 seconds: the countdown and the seconds follow the clock.
-    while (ReadTime(TimeText(Sys.Time)) < 45000.0 + 50.0 - 0.976)
+    while (Sys.Steady < start + 50.0 - 0.976)
         Tick(0.976f);
-    const int seconds = WholeSecondsBetween(45000.0, Sys.Time);
+    const int seconds = WholeSecondsBetween(start, Sys.Steady);
     EXPECT_EQ(Form.Label14.Caption, CountdownCaption(60 - seconds));
     EXPECT_EQ(Form.Label15.Caption, ElapsedCaption(u"00"_s, TwoDigits(seconds)));
 
     // Answered at 50 seconds; the next question goes on from there and the minute turns.
-    Sys.Time = 45050.0f;
+    Sys.Steady = start + 50.0;
     AnswerRight();
-    Sys.Time += 7;
+    Sys.Pass(7);
     Next();
     Tick(10);
     EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 01:00mp"_s);
@@ -159,33 +160,78 @@ TEST_F(ExamClock, LateTicksStillRunTheQuestionOutAndCountEveryMinute)
     EXPECT_EQ(Form.BadCount, 2);
 }
 
-TEST_F(ExamClock, AnExamAcrossMidnightGoesOn)
+// Before, the exam was timed on the time of day: summer time ending mid-question put the countdown
+// back to 60 and let the question stand an hour; a clock set forward ran it out at once, one more
+// error point, and added an hour to the elapsed time.
+TEST_F(ExamClock, TheWallClockJumpingMovesNeitherTheCountdownNorTheElapsedTime)
 {
-    Sys.Time = 86390.0f;  // ten seconds before midnight
+    struct Jump {
+        const char* what;
+        float from, to;  // the time of day before and after the jump
+    };
+    const Jump jumps[] = {
+        {"summer time ends, 03:00 back to 02:00", 3 * 3600.0f - 5, 2 * 3600.0f},
+        {"set forward an hour", 45000.0f, 48600.0f},
+        {"set back by hand", 45000.0f, 1000.0f},
+        {"midnight", 86395.0f, 5.0f},
+    };
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(jump.what);
+        Sys.Time = jump.from;
+        ReachQuestion(2);
+        Tick(10);
+        Sys.Time = jump.to;
+        Tick(5);
+        EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 45mp"_s);
+        EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:15mp"_s);
+        EXPECT_EQ(Form.BadCount, 0);
+
+        // Between an answer and the next question too.
+        AnswerRight();
+        Sys.Time = jump.from;
+        Sys.Pass(3);
+        Next();
+        Tick(1);
+        EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:16mp"_s);
+        Tick(58);
+        EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 1mp"_s);
+        Tick(1);
+        EXPECT_EQ(Form.Label14.Caption, u"Kifutottál az időből!"_s);
+        EXPECT_EQ(Form.BadCount, 1);
+        Form.Command3_Click();
+    }
+}
+
+// Before, the countdown ran from the click on "TESZT": below zero while a message said a bank was
+// missing ("A hátralévő idő: -11mp"), and frozen there after it.
+TEST_F(ExamClock, StandsAtSixtyUntilTheFirstQuestionIsUp)
+{
+    Folder.WriteBank(u"2.dat"_s, {});
+    Sys.OnMsgBox = [this](const auto&) {
+        for (int tick = 0; tick < 80; ++tick)
+            Tick(0.976f);
+    };
+    Folder.WriteBytes(u"2.dat"_s, QByteArray());
     StartExam();
-    Tick(9.5f);
-    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 50mp"_s);
-    Sys.Time = 5.0f;  // past midnight
-    Form.Timer1_Timer();
-    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 45mp"_s);
-    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:15mp"_s);
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:00mp"_s);
+    Tick(30);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
     EXPECT_EQ(Form.BadCount, 0);
 
-    // Answered before midnight, the next question after it.
-    Sys.Time = 86350.0f;
-    ReachQuestion(2);
-    Sys.Time = 86395.0f;
-    Form.Timer1_Timer();
-    AnswerRight();
-    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:45mp"_s);
-    Sys.Time = 30.0f;
-    Next();
-    Tick(50);
-    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 10mp"_s);
-    EXPECT_EQ(Form.BadCount, 0);
-    Tick(15);
-    EXPECT_EQ(Form.Label14.Caption, u"Kifutottál az időből!"_s);
-    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 01:50mp"_s);
+    // With both banks, the time their loading takes is not the first question's.
+    WriteBanks();
+    Sys.OnMsgBox = nullptr;
+    Sys.OnDoEvents = [this] { Tick(0.976f); };
+    StartExam();
+    Sys.OnDoEvents = nullptr;
+    ASSERT_EQ(Form.ExamNumber, 1);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:00mp"_s);
+    Tick(1);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 59mp"_s);
+    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:01mp"_s);
 }
 
 TEST_F(ExamClock, TheClockRunsOnWhileTheAboutWindowIsOpen)
@@ -235,7 +281,9 @@ TEST_P(ExamVerdictRows, AfterTheFiftiethQuestion)
     ASSERT_EQ(Form.ErrorPoints, errorPoints);
     const ExamVerdict verdict = VerdictFor(errorPoints, Form.GoodCount, Form.BadCount);
     EXPECT_EQ(Form.Label16.Caption, verdict.Text);
-    EXPECT_EQ(Form.Label16.ForeColor, errorPoints <= 10 ? Colour{0x0000FF00} : Red());
+    EXPECT_EQ(Form.Label16.ForeColor, errorPoints <= 10 ? Colour{0x00006000} : Colour{0x000000A0});
+    // Written over the picture of question 50, the verdict could not be read: the picture gives way.
+    EXPECT_FALSE(Form.Picture1.Visible);
     EXPECT_TRUE(Form.Label16.Visible);
     EXPECT_FALSE(Form.Command2.Enabled);
     EXPECT_TRUE(Form.Command3.Default);

@@ -92,7 +92,7 @@ protected:
     // Time passes on the clock and the timer ticks once.
     void Tick(float seconds)
     {
-        Sys.Time += seconds;
+        Sys.Pass(seconds);
         Form.Timer1_Timer();
     }
 

@@ -1,7 +1,9 @@
 #include "ExamFixture.h"
+#include "exam/ExamPools.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -23,9 +25,19 @@ TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
     };
     const std::map<int, Block> blocks{{1, {1, 253, 1}}, {11, {11, 245, 1}}, {21, {21, 431, 3}}, {31, {31, 596, 1}}};
     const Block* block = nullptr;
+    std::set<QString> asked;
+    qsizetype leftOut = 0;  // entries asked in an earlier block, which the refill leaves out
     for (int question = 1; question <= 50; ++question) {
         SCOPED_TRACE(question);
         const int yieldsBefore = Sys.Yields;
+        if (question == 31) {
+            // The last block's pool shares numbers with the first block's.
+            QStringList pool = PoolEntries(pools::List6);
+            for (int number = pools::FromQuestion31.First; number <= pools::FromQuestion31.Last; ++number)
+                pool.append(QString::number(number));
+            leftOut = std::count_if(pool.begin() + 1, pool.end(), [&](const QString& e) { return asked.contains(e); });
+            ASSERT_GT(leftOut, 0);
+        }
         question == 1 ? StartExam() : Next();
         ASSERT_EQ(Form.ExamNumber, question);
         const bool refill = blocks.contains(question);
@@ -35,15 +47,18 @@ TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
         EXPECT_EQ(Sys.Yields - yieldsBefore, (refill ? block->refilled : 0) + (question == 1 ? 2 : 0));
         EXPECT_EQ(Form.PointWeight, block->weight);
         // Questions 41 to 50 go on drawing from the pool filled at question 31.
-        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question - block->first + 1));
+        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question >= 31 ? leftOut : 0) - (question - block->first + 1));
         EXPECT_EQ(Form.Label1.Caption, u"50/%1 "_s.arg(question) + TextAt(Form.CurrentIndex).section(u' ', 1));
+        asked.insert(QString::number(Form.CurrentIndex + 1));
         AnswerRight();
     }
     EXPECT_EQ(Form.List2.Items.last(), u"1307"_s);
     EXPECT_TRUE(Form.Label16.Visible);
 }
 
-TEST_F(ExamFlow, NoEntryTwiceInABlockAndNeverTheFirstOfThePool)
+// Before, the first block's pool and the last one's share numbers, and a question of the first block
+// came again in the last (record 62 at questions 9 and 37).
+TEST_F(ExamFlow, NoQuestionTwiceInAnExamAndNeverTheFirstOfAPool)
 {
     WriteBanks();
     // The entries at position 0 of the four pools, as bank indices.
@@ -54,11 +69,10 @@ TEST_F(ExamFlow, NoEntryTwiceInABlockAndNeverTheFirstOfThePool)
         Sys.Draws.clear();
         for (int i = 0; i < 400; ++i)
             Sys.Draws.push_back(uniform(dice));
-        std::map<int, std::set<int>> askedInBlock;
+        std::set<int> asked;
         for (int question = 1; question <= 50; ++question) {
             question == 1 ? StartExam() : Next();
-            const int block = question <= 10 ? 1 : question <= 20 ? 2 : question <= 30 ? 3 : 4;
-            EXPECT_TRUE(askedInBlock[block].insert(Form.CurrentIndex).second)
+            EXPECT_TRUE(asked.insert(Form.CurrentIndex).second)
                 << "exam " << exam << ", question " << question << ", index " << Form.CurrentIndex;
             EXPECT_FALSE(neverAsked.contains(Form.CurrentIndex) && question > 10) << Form.CurrentIndex;
             EXPECT_NE(Form.CurrentIndex, 0);
@@ -133,6 +147,77 @@ TEST_F(ExamFlow, PictureFolderFollowsTheBankTheIndexBelongsTo)
     EXPECT_TRUE(Form.Command2.Enabled);
     Next();
     EXPECT_EQ(Form.ExamNumber, 4);
+}
+
+// Before, a picture missing at the exam's first question left "Ok." disabled, so only the time-out
+// led on, and it cost a fault.
+TEST_F(ExamFlow, AQuestionWhosePictureCannotBeShownIsPassedOverWithoutAFault)
+{
+    WriteBanks();
+    // The first draw takes entry "2"; its picture is not in the folder.
+    Sys.OnDoEvents = [this] { Form.QuestionBank[1].Picture = u"nincs.bmp"_s; };
+    StartExam();
+    Sys.OnDoEvents = nullptr;
+    ASSERT_EQ(Form.CurrentIndex, 1);
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    EXPECT_TRUE(Form.Command2.Enabled);
+    EXPECT_TRUE(Form.Command2.Default);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_FALSE(Form.Label3(i).Enabled) << i;
+    Tick(61);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(Form.BadCount, 0);
+    EXPECT_EQ(Form.ErrorPoints, 0);
+
+    Next();
+    EXPECT_EQ(Form.ExamNumber, 2);
+    Tick(1);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 59mp"_s);
+    EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:01mp"_s);
+}
+
+// Before, a pool copy at a block's first question let the question before go on running: About
+// kept open a minute inside the copy ran the answered question out a second time, and question 11
+// came up with "Kifutottál az időből!" in red, a stray red cross and no clock. The order list of
+// an answered crossing question was open again during the copy, to judge it once more.
+TEST_F(ExamFlow, InputDuringAPoolCopyLandsOnNoQuestion)
+{
+    WriteBanks();
+    ReachQuestion(9);
+    NextIsCrossing(u"B, A"_s);
+    ASSERT_EQ(Form.ExamNumber, 10);
+    Form.Combo1.ListIndex = 1;
+    Form.Combo1.Text = u"B, A"_s;
+    Form.Combo1_Click();
+    Form.Command7_Click();
+    ASSERT_EQ(Form.GoodCount, 10);
+
+    int yields = 0;
+    Sys.OnDoEvents = [&] {
+        if (++yields != 50)
+            return;
+        EXPECT_FALSE(Form.Combo1.Enabled);
+        EXPECT_FALSE(Form.Command7.Enabled);
+        Sys.OnShowModal = [this](Form2&) {
+            for (int tick = 0; tick < 62; ++tick)
+                Tick(0.976f);
+        };
+        Form.Command8_Click();
+    };
+    Next();
+    Sys.OnDoEvents = nullptr;
+    ASSERT_EQ(Sys.ModalShows, 1);
+    ASSERT_EQ(Form.ExamNumber, 11);
+    EXPECT_EQ(Form.GoodCount, 10);
+    EXPECT_EQ(Form.BadCount, 0);
+    EXPECT_EQ(Form.ErrorPoints, 0);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 60mp"_s);
+    EXPECT_EQ(Form.Label14.ForeColor, Colour{0});
+    for (const Line* line : Form.Lines())
+        EXPECT_FALSE(line->Visible) << line->Name.toStdString();
+    EXPECT_TRUE(Form.Label3(0).Enabled);
+    Tick(1);
+    EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 59mp"_s);
 }
 
 TEST_F(ExamFlow, LastQuestionWhosePictureFailsIsDrawnAgainNeverAFiftyFirst)

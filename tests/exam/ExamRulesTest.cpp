@@ -1,8 +1,12 @@
 #include "exam/ExamRules.h"
+
+#include "app/Controls.h"
+#include "app/Conversions.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +83,7 @@ TEST(ExamTimes, KeptAsTextAndReadBack)
     EXPECT_DOUBLE_EQ(ReadTime(QString()), 0.0);
 }
 
-TEST(ExamTimes, WholeSecondsRoundHalfToEvenAcrossMidnightAndNeverBackwards)
+TEST(ExamTimes, WholeSecondsRoundHalfToEvenAndNeverBackwards)
 {
     struct Case {
         double then, now;
@@ -91,18 +95,15 @@ TEST(ExamTimes, WholeSecondsRoundHalfToEvenAcrossMidnightAndNeverBackwards)
         {45000.0, 45000.5, 0},   // halves go to the even neighbour
         {45000.0, 45001.5, 2},
         {45000.0, 45002.5, 2},
-        {86395.0, 5.0, 10},      // across midnight
-        {86399.5, 0.25, 1},
-        {45000.0, 44990.0, 0},   // the clock set back
+        {86395.0, 86405.0, 10},  // the steady clock knows no midnight
+        {45000.0, 44990.0, 0},   // never backwards
         {0.0, 43000.0, 32767},   // more than 16 bits hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.then << " to " << c.now);
         EXPECT_EQ(WholeSecondsBetween(c.then, c.now), c.seconds);
     }
-    EXPECT_DOUBLE_EQ(SecondsBetween(86390.0, 5.5), 15.5);
-    EXPECT_DOUBLE_EQ(TimeOfDay(86410.0), 10.0);
-    EXPECT_DOUBLE_EQ(TimeOfDay(-2.0), 86398.0);
+    EXPECT_DOUBLE_EQ(SecondsBetween(100.25, 115.75), 15.5);
 }
 
 TEST(ExamCaptions, CountdownAndElapsedTime)
@@ -116,8 +117,8 @@ TEST(ExamCaptions, CountdownAndElapsedTime)
 
 TEST(ExamVerdict, EachRowByErrorPoints)
 {
-    const QString green = u"&H0000FF00"_s;
-    const QString red = u"&H000000FF"_s;
+    const QString green = u"&H00006000"_s;
+    const QString red = u"&H000000A0"_s;
     struct Case {
         int errorPoints, good, bad;
         QString text, colour;
@@ -152,6 +153,37 @@ TEST(ExamVerdict, EachRowByErrorPoints)
         const auto verdict = VerdictFor(c.errorPoints, c.good, c.bad);
         EXPECT_EQ(verdict.Text, c.text);
         EXPECT_EQ(verdict.Colour, c.colour);
+    }
+}
+
+// Relative luminance of a 0x00BBGGRR colour, as the web's contrast rule defines it.
+double Luminance(Colour colour)
+{
+    const auto channel = [](unsigned value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour & 0xFF) + 0.7152 * channel((colour >> 8) & 0xFF) +
+           0.0722 * channel((colour >> 16) & 0xFF);
+}
+
+// Before, the green verdict stood at 1.19:1 on the grey window, and could hardly be read.
+TEST(ExamVerdict, ColoursReadOnTheWindowsGrey)
+{
+    // The window's grey on the desktops the trainer runs on.
+    for (const Colour grey : {Colour{0x00F0F0F0}, Colour{0x00EFEFEF}, Colour{0x00D4D0C8}}) {
+        for (const int errorPoints : {0, 10, 11, 12}) {
+            SCOPED_TRACE(testing::Message() << std::hex << grey << std::dec << ", " << errorPoints << " error points");
+            const Colour text = ParseColourText(VerdictFor(errorPoints, 0, 0).Colour).value();
+            const double ratio = (Luminance(grey) + 0.05) / (Luminance(text) + 0.05);
+            EXPECT_GE(ratio, 4.5);
+            // Still green for a pass and red for a fail.
+            const unsigned red = text & 0xFF, green = (text >> 8) & 0xFF, blue = (text >> 16) & 0xFF;
+            if (errorPoints <= 10)
+                EXPECT_TRUE(green > red && green > blue);
+            else
+                EXPECT_TRUE(red > green && red > blue);
+        }
     }
 }
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -23,7 +21,7 @@ namespace {
 // list, questions left to run out of time, pictures that are missing, and exams left half-way,
 // some of them while a pool is being copied. After every answer the counters must agree with what
 // the learner did, and after the 50th question the verdict with them; no question may come twice
-// inside a block.
+// in an exam.
 //
 // ZANMOR_SOAK_EXAMS sets how many exams are finished (a few dozen by default, so the ordinary run
 // stays quick); ZANMOR_SOAK_SEED picks another run of the dice.
@@ -88,11 +86,6 @@ int WeightOf(int examNumber)
     return examNumber >= 21 && examNumber <= 30 ? 3 : 1;
 }
 
-int BlockOf(int examNumber)
-{
-    return (examNumber - 1) / 10 < 3 ? (examNumber - 1) / 10 : 3;
-}
-
 class ExamSoak : public ExamFixture {
 protected:
     ExamSoak()
@@ -117,10 +110,10 @@ protected:
             Sys.Draws.push_back(Uniform());
     }
 
-    // The clock of the day moves on, past midnight too.
+    // Time passes, past midnight too, and the timer ticks.
     void Pass(float seconds)
     {
-        Sys.Time = std::fmod(Sys.Time + seconds, 86400.0f);
+        Sys.Pass(seconds);
         Form.Timer1_Timer();
     }
 
@@ -129,7 +122,7 @@ protected:
         int Good = 0;
         int Bad = 0;
         int ErrorPoints = 0;
-        std::array<std::set<int>, 4> Asked;  // bank indices shown in each block
+        std::set<int> Asked;  // bank indices shown in this exam
     };
 
     void ExpectCounters(const Tally& tally)
@@ -208,24 +201,19 @@ TEST_F(ExamSoak, CountsAndVerdictAgreeWithTheAnswersOfManyExams)
         for (;;) {
             ASSERT_GE(Form.ExamNumber, 1);
             const int question = Form.ExamNumber;
-            ASSERT_TRUE(tally.Asked[static_cast<std::size_t>(BlockOf(question))].insert(Form.CurrentIndex).second)
+            ASSERT_TRUE(tally.Asked.insert(Form.CurrentIndex).second)
                 << "question " << question << " repeats index " << Form.CurrentIndex;
             ASSERT_EQ(Form.PointWeight, WeightOf(question));
 
             bool judged = false;
             if (Sys.Messages.size() > messages) {
-                // The picture could not be shown. The learner reads the message and goes on, or,
-                // at an exam's first question, where nothing lets him on, waits for the time to run
-                // out, which counts as a fault.
+                // The picture could not be shown: the learner reads the message and passes over the
+                // question, which neither runs out of time nor costs a fault.
                 ASSERT_FALSE(Form.QuestionBank[Form.CurrentIndex].Picture.isEmpty());
                 ++missingPictures;
-                if (!Form.Command2.Enabled) {
-                    Pass(61.0f);
-                    ASSERT_EQ(Form.Label14.Caption, TimeOutCaption);
-                    tally.Bad += 1;
-                    tally.ErrorPoints += WeightOf(question);
-                    judged = true;
-                }
+                Pass(61.0f);
+                ASSERT_NE(Form.Label14.Caption, TimeOutCaption);
+                ASSERT_NO_FATAL_FAILURE(ExpectCounters(tally));
             } else if (Chance(0.002)) {
                 Form.Command3_Click();
                 left = true;
@@ -264,7 +252,7 @@ TEST_F(ExamSoak, CountsAndVerdictAgreeWithTheAnswersOfManyExams)
         ASSERT_TRUE(Form.Label16.Visible);
         ASSERT_EQ(Form.Label16.Caption, verdict.Text);
         ASSERT_EQ(Form.Label16.ForeColor, ParseColourText(verdict.Colour));
-        ASSERT_EQ(verdict.Colour == exam_colours::Green, tally.ErrorPoints <= 10);
+        ASSERT_EQ(verdict.Colour == exam_colours::VerdictGreen, tally.ErrorPoints <= 10);
         ASSERT_FALSE(Form.Command2.Enabled);
         verdicts.insert(tally.ErrorPoints <= 10);
         ++finished;

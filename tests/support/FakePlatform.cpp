@@ -2,7 +2,15 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace zanmor::testing {
+
+void FakePlatform::Pass(double seconds)
+{
+    Steady += seconds;
+    Time = static_cast<float>(std::fmod(Time + seconds, 86400.0));
+}
 
 float FakePlatform::Rnd()
 {

@@ -24,7 +24,10 @@ public:
         QString Title;
     };
 
-    float Time = 45000.0f;
+    float Time = 45000.0f;   // the wall clock, seconds since midnight
+    double Steady = 1000.0;  // the clock that only goes forward
+    // Time passes: both clocks move on, the wall clock past midnight too.
+    void Pass(double seconds);
     std::deque<float> Draws;  // Rnd() takes them in order; 0 once they run out
     int RndCalls = 0;
     int Reseeds = 0;
@@ -44,6 +47,7 @@ public:
     std::function<void(Form2&)> OnShowModal;  // the learner's doings in the About window
 
     float Timer() override { return Time; }
+    double SteadySeconds() override { return Steady; }
     void Randomize() override { ++Reseeds; }
     float Rnd() override;
     void DoEvents() override;

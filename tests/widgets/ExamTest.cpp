@@ -29,7 +29,7 @@ protected:
     // One tick of the window's timer, as its interval elapsing delivers it.
     void Tick(float seconds)
     {
-        Platform.Time += seconds;
+        Platform.Pass(seconds);
         auto* timer = Window->findChild<QTimer*>(u"Timer1"_s);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->interval(), 976);

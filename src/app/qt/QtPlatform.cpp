@@ -21,6 +21,12 @@ float QtPlatform::Timer()
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
+double QtPlatform::SteadySeconds()
+{
+    // From the program's start: small numbers keep their fractions when the exam writes them out.
+    return static_cast<double>(Steady.elapsed()) / 1000.0;
+}
+
 void QtPlatform::Randomize()
 {
     Random.Seed(Timer());

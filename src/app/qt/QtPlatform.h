@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "app/Random.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
@@ -18,7 +19,7 @@ namespace zanmor {
 class QtPlatform : public Platform {
 public:
     // Reads the banks and pictures from the chosen folder, or from the program's own when none is.
-    explicit QtPlatform(QString chosenFolder = {}) : ChosenFolder(std::move(chosenFolder)) {}
+    explicit QtPlatform(QString chosenFolder = {}) : ChosenFolder(std::move(chosenFolder)) { Steady.start(); }
 
     // Redraws every window from its model; runs before events are let in or a box is shown,
     // so the learner sees what the handler has done so far.
@@ -27,6 +28,7 @@ public:
     void SetMainWindow(QWidget* window) { MainWindow = window; }
 
     float Timer() override;
+    double SteadySeconds() override;
     void Randomize() override;
     float Rnd() override;
     void DoEvents() override;
@@ -48,6 +50,7 @@ private:
     void RedrawNow();
 
     SeededRandom Random;
+    QElapsedTimer Steady;
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
     QString ChosenFolder;  // empty: the program's own folder
