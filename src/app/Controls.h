@@ -58,6 +58,8 @@ struct Control {
     bool AutoSize = false;       // a label that sizes itself to its caption
     bool WordWrap = false;
     Alignment TextAlign = Alignment::Left;
+
+    bool operator==(const Control&) const = default;
 };
 
 // A straight line drawn over the window, from (X1, Y1) to (X2, Y2) in twips.
@@ -70,6 +72,8 @@ struct Line {
     Colour BorderColor = colours::WindowText;
     int BorderWidth = 1;  // pixels
     bool Visible = true;
+
+    bool operator==(const Line&) const = default;
 };
 
 struct Timer {

@@ -42,6 +42,8 @@ void Form1::Command7_Click()
     Command6.Visible = false;
     Command2.Visible = true;
     Command2.Enabled = true;
+    // Enter goes on to the next question, as after an option click.
+    SetDefault(Command2, true);
     Text1.Enabled = true;
     Command10.Enabled = true;
     EndExamAfterLastQuestion();

@@ -119,6 +119,9 @@ void FormView::Add(Control& control, ControlEvents events)
     switch (control.Kind) {
     case ControlKind::Button: {
         auto* button = new QPushButton(Surface);
+        // A click does not take the focus, so Enter goes on to the default button, which shows that
+        // it takes Enter; a button the learner tabbed to shows its focus frame and takes Enter itself.
+        button->setFocusPolicy(Qt::TabFocus);
         QObject::connect(button, &QPushButton::clicked, button, [this, &control] { Click(control); });
         widget = button;
         break;
@@ -195,6 +198,7 @@ void FormView::Add(Control& control, ControlEvents events)
 
 void FormView::AddLines(const QList<Line*>& lines)
 {
+    Lines = lines;
     LineLayer = new class LineLayer(Surface, lines, Scale_);
 }
 
@@ -231,14 +235,49 @@ void FormView::Sync()
             QWidget::setTabOrder(Widgets.value(focusable[i - 1]), Widgets.value(focusable[i]));
         TabOrderSet = true;
     }
-    for (Control* control : Order)
+    const bool focusReleased = ReleaseLostFocus();
+    for (Control* control : Order) {
+        const auto synced = Synced.constFind(control);
+        if (synced != Synced.constEnd() && *synced == *control)
+            continue;
         SyncWidget(*control, Widgets.value(control));
+        Synced.insert(control, *control);
+    }
+    if (focusReleased)
+        FocusDefaultButton();
     if (LineLayer) {
-        LineLayer->setGeometry(Surface->rect());
-        LineLayer->raise();
-        LineLayer->update();
+        QList<Line> lines;
+        for (const Line* line : Lines)
+            lines.append(*line);
+        if (lines != SyncedLines || LineLayer->geometry() != Surface->rect()) {
+            LineLayer->setGeometry(Surface->rect());
+            LineLayer->raise();
+            LineLayer->update();
+            SyncedLines = lines;
+        }
     }
     Syncing = false;
+}
+
+bool FormView::ReleaseLostFocus()
+{
+    // Qt would pass the focus of a widget that is hidden or disabled to the next one in the tab
+    // chain, where Enter would press "Újrakezdés" or "About" without a sign of it.
+    const Control* focused = ControlOf(Surface->focusWidget());
+    if (!focused || (focused->Visible && focused->Enabled))
+        return false;
+    Surface->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void FormView::FocusDefaultButton()
+{
+    for (const Control* control : Order) {
+        if (control->Kind == ControlKind::Button && control->Default && control->Visible && control->Enabled) {
+            Widgets.value(control)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void FormView::SyncWidget(Control& control, QWidget* widget)

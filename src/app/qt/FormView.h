@@ -55,7 +55,9 @@ public:
     // Runs after every forwarded event, so the window can redraw and react.
     void SetAfterEvent(std::function<void()> afterEvent) { AfterEvent = std::move(afterEvent); }
 
-    // Model to widgets.
+    // Model to widgets: only what changed since the last time, so that a yield of a handler that
+    // changed nothing redraws nothing. A focused control that the model hides or disables passes
+    // the focus to the default button, or to the window, never along the tab chain.
     void Sync();
     // Runs a control's click as the learner would: only while it is visible and enabled.
     bool Click(const Control& control);
@@ -67,6 +69,10 @@ public:
 private:
     void SyncWidget(Control& control, QWidget* widget);
     void Forward(const std::function<void()>& handler);
+    // Takes the focus off a control the model is about to hide or disable; true when it did.
+    bool ReleaseLostFocus();
+    // Gives the focus to the default button once it can take it.
+    void FocusDefaultButton();
 
     QWidget* Surface;
     PictureSource Pictures;
@@ -75,7 +81,10 @@ private:
     QHash<const Control*, QWidget*> Widgets;
     QHash<const Control*, ControlEvents> Events;
     QHash<const Control*, QString> ShownPictures;
+    QHash<const Control*, Control> Synced;  // each control as it was last drawn
     QWidget* LineLayer = nullptr;
+    QList<Line*> Lines;
+    QList<Line> SyncedLines;
     std::function<void()> AfterEvent;
     bool Syncing = false;
     bool TabOrderSet = false;

@@ -17,6 +17,10 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     setWindowTitle(Model.Window.Caption);
     setWindowIcon(pictures(Model.Window.Icon));
     setMouseTracking(true);
+    // The window itself holds the focus until the learner tabs to a control, and takes it back at
+    // a click on anything that does not keep it (a button, an option box): Enter then goes to the
+    // default button, the one that shows it takes Enter.
+    setFocusPolicy(Qt::ClickFocus);
 
     const QHash<const Control*, std::function<void()>> clicks = {
         {&Model.Command1, [this] { Model.Command1_Click(); }},
@@ -64,6 +68,7 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
         Redraw();
     });
     Redraw();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Redraw()
@@ -75,8 +80,8 @@ void MainWindow::Redraw()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the focused button, as on every desktop, and the model's default button
-    // otherwise; a, b and c click the option of that slot.
+    // Enter presses the focused button, which the learner tabbed to and which shows its focus
+    // frame, and the model's default button otherwise; a, b and c click the option of that slot.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (const Control* focused = View_.ControlOf(focusWidget());
             focused && focused->Kind == ControlKind::Button && View_.Click(*focused))
