@@ -147,6 +147,51 @@ TEST(DemoExamPools, EveryNumberOfTheGeneralRulesBankAddressesAQuestion)
     }
 }
 
+// The exam's caption puts the question's place where its number was, up to the number's dot: every
+// question the exam can draw shows a blank between the two, "50/21 Ön a…".
+TEST(DemoExamPools, EveryQuestionTheExamDrawsShowsABlankAfterItsPlace)
+{
+    auto bank = GeneralRulesBank();
+    QFile file(QDir(ProgramDir).filePath(u"2.dat"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ReadBank(file.readAll(), BankFormat::Plain, *bank, ExamSecondBankStart);
+    const struct {
+        std::span<const NumberRange> Pool;
+        int Place;  // the first question drawn from it
+    } blocks[] = {{pools::List5, 1},
+                  {pools::List3, 11},
+                  {pools::List4, 21},
+                  {pools::List6, 31},
+                  {std::span<const NumberRange>(&pools::FromQuestion31, 1), 31}};
+    for (const auto& block : blocks) {
+        for (const NumberRange& range : block.Pool) {
+            for (int number = range.First; number <= range.Last; ++number) {
+                const QString& text = (*bank)[number - 1].Text;
+                if (!text.isEmpty()) {
+                    const QString caption = ExamCaption(text, block.Place);
+                    EXPECT_TRUE(caption.startsWith(u"50/%1 "_s.arg(block.Place)))
+                        << number << ": " << caption.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The trainer knows a crossing-order question by its text five characters in, whatever its number.
+TEST(DemoExamPools, EveryCrossingOrderQuestionIsKnownAsOne)
+{
+    const auto bank = GeneralRulesBank();
+    int crossings = 0;
+    for (int index = 0; index < ExamSecondBankStart; ++index) {
+        const QString& text = (*bank)[index].Text;
+        if (text.contains(u"Az áthaladás sorrendje:"_s)) {
+            EXPECT_TRUE(IsCrossingQuestion(text)) << text.toStdString();
+            ++crossings;
+        }
+    }
+    EXPECT_GT(crossings, 0);
+}
+
 // The tractor questions fill the Mgv records and carry no marker; the motorcycle and category-B
 // questions carry theirs, the latter in both spellings the trainer accepts.
 TEST(DemoExamPools, TheSpecialQuestionsStandWhereTheTrainerLooksForThem)

@@ -58,11 +58,13 @@ QList<Block> SplitBlocks(const Source& from, QStringList& errors)
     return blocks;
 }
 
-QString Numbered(int number, SourceKind kind)
+// The number in front of a question: "32. ", so the exam's caption, which cuts at the dot, keeps a
+// blank after its "50/21". A crossing-order question's fills five characters ("7.   ", "532. "),
+// after which the trainer looks for its text.
+QString Numbered(int number, bool crossing)
 {
-    if (kind == SourceKind::Plain)
-        return QString::number(number) + u". "_s;
-    return number < 1000 ? u"%1. "_s.arg(number, 3, 10, QChar(u'0')) : u"%1."_s.arg(number);
+    const QString numbered = QString::number(number) + u". "_s;
+    return crossing ? numbered.leftJustified(5, u' ') : numbered;
 }
 
 // One question translated into the lines of its record, before it has its number.
@@ -70,6 +72,9 @@ struct Compiled {
     QStringList Record;
     qsizetype QuestionLine = 0;  // the line the number goes in front of
     QString Topic;
+    bool Crossing = false;
+    QString Source;  // where its block begins, as errors name it
+    int FirstLine = 0;
 };
 
 // Translates one block; returns nothing (with an error) when it cannot.
@@ -83,6 +88,8 @@ public:
     std::optional<Compiled> Compile()
     {
         Compiled question;
+        question.Source = Source;
+        question.FirstLine = FirstLine;
         question.Topic = Tag(u"topic: "_s);
         if (!question.Topic.isEmpty() && question.Topic.contains(u' '))
             Fail(u"the topic is one word"_s);
@@ -90,7 +97,8 @@ public:
         if (Kind == SourceKind::GeneralRules)
             Markers(question.Record);
         question.QuestionLine = question.Record.size();
-        const bool ok = Next().startsWith(u"crossing: "_s) ? Crossing(question.Record) : Ordinary(question.Record);
+        question.Crossing = Next().startsWith(u"crossing: "_s);
+        const bool ok = question.Crossing ? Crossing(question.Record) : Ordinary(question.Record);
         if (!ok)
             return std::nullopt;
         if (At != Lines.size())
@@ -222,19 +230,27 @@ CompileResult CompileBank(const std::vector<Source>& sources, SourceKind kind)
     std::vector<int> numbers(questions.size());
     std::iota(numbers.begin(), numbers.end(), 1);
     if (kind == SourceKind::GeneralRules && questions.size() == GeneralRulesLayout().size()) {
-        std::vector<QString> topics;
+        std::vector<LaidOutQuestion> laidOut;
         for (const Compiled& question : questions)
-            topics.push_back(question.Topic);
-        numbers = LayOutGeneralRules(topics, result.Errors);
+            laidOut.push_back({question.Topic, question.Crossing});
+        numbers = LayOutGeneralRules(laidOut, result.Errors);
     }
     std::vector<const Compiled*> byNumber(questions.size());
-    for (std::size_t i = 0; i < questions.size(); ++i)
+    for (std::size_t i = 0; i < questions.size(); ++i) {
         byNumber[static_cast<std::size_t>(numbers[i] - 1)] = &questions[i];
+        if (questions[i].Crossing && numbers[i] >= CrossingNumbersBelow) {
+            result.Errors.append(u"%1:%2: the crossing-order question would be number %3; it needs a number below %4, "
+                                 u"as the trainer looks for its text five characters in"_s.arg(questions[i].Source)
+                                     .arg(questions[i].FirstLine)
+                                     .arg(numbers[i])
+                                     .arg(CrossingNumbersBelow));
+        }
+    }
 
     QStringList out;
     for (std::size_t i = 0; i < byNumber.size(); ++i) {
         QStringList record = byNumber[i]->Record;
-        record[byNumber[i]->QuestionLine].prepend(Numbered(static_cast<int>(i + 1), kind));
+        record[byNumber[i]->QuestionLine].prepend(Numbered(static_cast<int>(i + 1), byNumber[i]->Crossing));
         out.append(record);
     }
     QStringEncoder encoder("windows-1250");

@@ -47,10 +47,12 @@
 // questions it lays out as the exam draws from it (tools/bankc/Layout.h): the traffic situations
 // (topics elsobbseg, keresztezodes, savok, korforgalom, elozes, villamos, gyalogos, vasut) at the
 // numbers of the exam's questions 21 to 30, the tractor questions (topic mgv) in the Mgv records,
-// every other question at the numbers left, each group in the sources' order. It writes the
-// answer and picture lines with the prefixes the trainer cuts off, and ends each record with an
-// empty line; the output is Windows-1250 text with CR LF line ends. General-rules questions are numbered with five-character prefixes ("007. "),
-// which the trainer's crossing-order test counts on.
+// every other question at the numbers left, each group in the sources' order, except that the
+// crossing-order questions take numbers below 1000. It writes the answer and picture lines with
+// the prefixes the trainer cuts off, and ends each record with an empty line; the output is
+// Windows-1250 text with CR LF line ends. A question is numbered "32. ", a crossing-order question
+// with its number, dot and blanks in exactly five characters ("7.   ", "532. "), as the trainer
+// finds its text after five; one that would be number 1000 or more is an error.
 enum class SourceKind { Plain, GeneralRules };
 
 struct Source {

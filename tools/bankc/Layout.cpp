@@ -4,6 +4,7 @@
 #include "exam/ExamRules.h"
 #include "practice/QuestionRanges.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -27,6 +28,24 @@ QString RoleName(Role role)
         return u"other"_s;
     }
     return {};
+}
+
+// The situation questions held back for the block's numbers from CrossingNumbersBelow on: its last
+// ordinary questions in the sources' order, one for each such number. The crossing-order questions
+// then stand among the others, at numbers below.
+std::vector<bool> HeldBackForHighNumbers(const std::vector<LaidOutQuestion>& questions,
+                                         const std::vector<int>& situationNumbers)
+{
+    auto high = std::count_if(situationNumbers.begin(), situationNumbers.end(),
+                              [](int number) { return number >= CrossingNumbersBelow; });
+    std::vector<bool> heldBack(questions.size());
+    for (std::size_t i = questions.size(); i-- > 0 && high > 0;) {
+        if (RoleOfTopic(questions[i].Topic) == Role::Situation && !questions[i].Crossing) {
+            heldBack[i] = true;
+            --high;
+        }
+    }
+    return heldBack;
 }
 
 }  // namespace
@@ -54,17 +73,23 @@ Role RoleOfTopic(const QString& topic)
     return SituationTopics.contains(topic) ? Role::Situation : Role::Other;
 }
 
-std::vector<int> LayOutGeneralRules(const std::vector<QString>& topics, QStringList& errors)
+std::vector<int> LayOutGeneralRules(const std::vector<LaidOutQuestion>& questions, QStringList& errors)
 {
     const std::vector<Role>& layout = GeneralRulesLayout();
     std::array<std::vector<int>, 3> free;  // by role, the record numbers in ascending order
     for (std::size_t i = 0; i < layout.size(); ++i)
         free[static_cast<std::size_t>(layout[i])].push_back(static_cast<int>(i + 1));
+    // The questions take their group's numbers in the sources' order, those held back last.
+    const std::vector<bool> heldBack =
+        HeldBackForHighNumbers(questions, free[static_cast<std::size_t>(Role::Situation)]);
+    std::vector<std::size_t> order(questions.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return !heldBack[i]; });
     std::array<std::size_t, 3> taken{};
-    std::vector<int> numbers;
-    for (const QString& topic : topics) {
-        const auto role = static_cast<std::size_t>(RoleOfTopic(topic));
-        numbers.push_back(taken[role] < free[role].size() ? free[role][taken[role]] : 0);
+    std::vector<int> numbers(questions.size());
+    for (std::size_t i : order) {
+        const auto role = static_cast<std::size_t>(RoleOfTopic(questions[i].Topic));
+        numbers[i] = taken[role] < free[role].size() ? free[role][taken[role]] : 0;
         ++taken[role];
     }
     bool fits = true;
