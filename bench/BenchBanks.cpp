@@ -1,5 +1,7 @@
 #include "BenchBanks.h"
 
+#include "support/TestFolder.h"
+
 #include <QString>
 
 #include <array>
@@ -64,6 +66,20 @@ QStringList BankLines(int count, QStringList* pictures)
         lines << QString();
     }
     return lines;
+}
+
+QString ExamFolder()
+{
+    struct Folder {
+        testing::TestFolder Made;
+        Folder()
+        {
+            Made.WriteBank(u"1.dat"_s, BankLines(1120));
+            Made.WriteBank(u"2.dat"_s, BankLines(189));
+        }
+    };
+    static const Folder folder;
+    return folder.Made.Path();
 }
 
 }  // namespace zanmor::bench

@@ -1,45 +1,21 @@
 // The exam's start and its largest refill, beside the start of a practice run, on the real
 // platform: the yields of the refill are Qt's own event processing, as in the program.
+#include "BenchApplication.h"
 #include "BenchBanks.h"
 #include "QtPlatform.h"
 #include "app/Form1.h"
-#include "support/TestFolder.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The application the yields run the event loop of; made at the first exam benchmark.
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "zanmor_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
-// Full banks as the exam expects them: 1120 general-rules questions and 189 driving-theory ones.
-struct ExamFolder {
-    zanmor::testing::TestFolder Folder;
-
-    ExamFolder()
-    {
-        Folder.WriteBank(u"1.dat"_s, zanmor::bench::BankLines(1120));
-        Folder.WriteBank(u"2.dat"_s, zanmor::bench::BankLines(189));
-    }
-};
+using zanmor::bench::EnsureApplication;
 
 class FolderPlatform : public zanmor::QtPlatform {
 public:
-    QString AppPath() override
-    {
-        static const ExamFolder folder;
-        return folder.Folder.Path();
-    }
+    QString AppPath() override { return zanmor::bench::ExamFolder(); }
 };
 
 // A loaded main window on the real platform, random order off as a learner leaves it.
@@ -96,13 +72,21 @@ void BM_Exam_RefillAt31(benchmark::State& state)
     zanmor::Form1& form = window.Form;
     form.Command11_Click();
     form.Label3_Click(0);
+    int iterations = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The exam leaves the questions it asked out of the pool: a fresh one now and then keeps
+        // the copy at its full length.
+        if (++iterations % 100 == 0) {
+            form.Command3_Click();
+            form.Command11_Click();
+            form.Label3_Click(0);
+        }
         form.ExamNumber = 30;
         state.ResumeTiming();
         form.Command2_Click();
     }
-    if (form.ExamNumber != 31 || form.List2.Items.size() != 595)
+    if (form.ExamNumber != 31 || form.List2.Items.size() < 500)
         state.SkipWithError("the refill at question 31 did not run");
 }
 BENCHMARK(BM_Exam_RefillAt31)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build (build-bench) and runs them: loading a full bank and one
 # question-and-answer step against their floors, the exam's start and its refill at question 31
-# against a practice start, then the start-up of the trainer against a bare window. Prints each
+# against a practice start, "Ok." at a block's first question on the shown window against an
+# ordinary one, then the start-up of the trainer against a bare window and the memory a run through
+# every picture of the demo banks keeps. Prints each
 # figure as a ratio against its floor, with its goal. Judges nothing: it fails only when something
 # cannot be built or run. docs/benchmarks.md tells what each one measures.
 #   scripts/bench.sh [start-up runs, 20 by default]
@@ -58,6 +60,10 @@ awk -F, '
         ratio("refill at question 31 / practice start", "BM_Exam_RefillAt31", "BM_Exam_PracticeStart", 0)
         ratio("exam start / 60 Hz frame", "BM_Exam_Start", "one 60 Hz frame", 0.25)
         ratio("refill at question 31 / 60 Hz frame", "BM_Exam_RefillAt31", "one 60 Hz frame", 0.25)
+        for (q = 11; q <= 31; q += 10) {
+            ratio("window: Ok. to question " q " / to question 15", "BM_Window_Ok/" q, "BM_Window_Ok/15", 1.5)
+            ratio("window: Ok. to question " q " / 60 Hz frame", "BM_Window_Ok/" q, "one 60 Hz frame", 1)
+        }
     }' "$results"
 
 echo

@@ -45,8 +45,14 @@ void QtPlatform::RedrawNow()
 
 void QtPlatform::DoEvents()
 {
+    // A handler that yields in a loop (a pool copy yields once for each of up to 596 entries) would
+    // spend far more on the event loop than on its work. Letting events in at most once a
+    // millisecond keeps input flowing and the window answering, faster than anyone can tell.
+    if (LastYield.isValid() && LastYield.nsecsElapsed() < YieldGapNanoseconds)
+        return;
     RedrawNow();
     QCoreApplication::processEvents();
+    LastYield.start();
 }
 
 void QtPlatform::MsgBox(const QString& prompt, MsgBoxStyle style, const QString& title)
@@ -64,14 +70,14 @@ bool QtPlatform::LoadPicture(const QString& path)
         return false;
     // Only the question picture on screen is kept: a run through a bank of photos would otherwise
     // keep every one it showed.
-    QuestionPicture = {path, QPixmap::fromImage(picture.Image)};
+    QuestionPicture = {{path, QPixmap::fromImage(picture.Image)}};
     return true;
 }
 
 QPixmap QtPlatform::Picture(const QString& path)
 {
-    if (path == QuestionPicture.Path)
-        return QuestionPicture.Pixmap;
+    if (const auto shown = QuestionPicture.constFind(path); shown != QuestionPicture.constEnd())
+        return *shown;
     // Anything else is a picture stored with the program; a file on disk is read only by
     // LoadPicture, which refuses what could block the window.
     if (!path.startsWith(u":/"))

@@ -49,15 +49,15 @@ public:
 private:
     void RedrawNow();
 
+    static constexpr qint64 YieldGapNanoseconds = 1'000'000;
+
     SeededRandom Random;
     QElapsedTimer Steady;
+    QElapsedTimer LastYield;  // since events were last let in
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
     QString ChosenFolder;  // empty: the program's own folder
-    struct {
-        QString Path;
-        QPixmap Pixmap;
-    } QuestionPicture;
+    QHash<QString, QPixmap> QuestionPicture;  // the one LoadPicture read last, by its path
     QHash<QString, QPixmap> StoredPictures;  // the window's own, by resource path
     bool PointerOverridden = false;
 };
