@@ -1,98 +1,16 @@
-#include "BankCheck.h"
-#include "support/QtPrinters.h"
-#include "support/TestFolder.h"
+#include "CheckFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
-#include <algorithm>
 #include <random>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace zanmor::check {
 namespace {
 
+using namespace fixtures;
 using testing::BankBytes;
-
-const QString Motor = u"Speciális kérdés csak motorosoknak"_s;
-const QString AutoB = u"Speciális kérdés csak a \"B\" és az arra épülő kategóriákhoz kell"_s;
-
-QString PictureLine(const QString& name)
-{
-    return u"A kérdéshez tartozó kép:"_s.leftJustified(33) + name;
-}
-
-QString OrderLine(const QString& order)
-{
-    return u"A helyes sorrend:"_s + order;
-}
-
-// A question of n options, b the right one, with the closing line.
-QStringList Question(int number, const QString& picture = {}, int options = 3)
-{
-    QStringList lines{u"%1. Kérdés száma %1?"_s.arg(number), u"a) Első."_s, u"b) Második."_s};
-    if (options == 3)
-        lines << u"c) Harmadik."_s;
-    lines << u"Helyes válasz: b"_s;
-    if (!picture.isEmpty())
-        lines << PictureLine(picture);
-    return lines << QString();
-}
-
-QStringList Questions(int count, int first = 1)
-{
-    QStringList lines;
-    for (int number = first; number < first + count; ++number)
-        lines += Question(number);
-    return lines;
-}
-
-struct Expected {
-    int Line;
-    Severity Level;
-    QString Says;  // a part of the text
-};
-
-// One finding among others, where a fault throws the reading of the lines after it out of step.
-void ExpectFinding(const std::vector<Finding>& found, const Expected& expected)
-{
-    const bool present = std::any_of(found.begin(), found.end(), [&](const Finding& finding) {
-        return finding.Line == expected.Line && finding.Level == expected.Level && finding.Text.contains(expected.Says);
-    });
-    EXPECT_TRUE(present) << "line " << expected.Line << " should say: " << expected.Says.toStdString();
-}
-
-// Exactly these findings, in any order.
-void ExpectFindings(const std::vector<Finding>& found, const std::vector<Expected>& expected)
-{
-    QString all;
-    for (const Finding& finding : found)
-        all += Describe(finding) + u'\n';
-    ASSERT_EQ(found.size(), expected.size()) << all.toStdString();
-    std::vector<bool> used(found.size());
-    for (const Expected& wanted : expected) {
-        const auto match = std::find_if(found.begin(), found.end(), [&](const Finding& finding) {
-            return !used[static_cast<std::size_t>(&finding - found.data())] && finding.Line == wanted.Line &&
-                   finding.Level == wanted.Level && finding.Text.contains(wanted.Says);
-        });
-        ASSERT_NE(match, found.end()) << "line " << wanted.Line << " should say: " << wanted.Says.toStdString()
-                                      << "\nfound:\n" << all.toStdString();
-        used[static_cast<std::size_t>(match - found.begin())] = true;
-    }
-}
-
-std::vector<Finding> Check(const QByteArray& bytes, BankFormat format = BankFormat::Plain, BankRole role = BankRole::Other)
-{
-    return CheckBankFile(u"bank.dat"_s, bytes, format, role);
-}
-
-constexpr auto Error = Severity::Error;
-constexpr auto Warning = Severity::Warning;
 
 TEST(CheckBankFile, AWellMadeBankHasNothingToSay)
 {
@@ -115,6 +33,13 @@ TEST(CheckBankFile, EncodingAndLineEnds)
     control.insert(control.indexOf(". ") + 2, '\x01');
     QByteArray bareLf = good;
     bareLf.replace("\r\n", "\n");
+    // Before, with CR line ends the UTF-8 fault was named at line 1, and its example was not what
+    // the trainer shows: "Å‘" for the trainer's "Ĺ‘".
+    const QStringList ascii{u"1. Kerdes?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes valasz: a"_s, QString()};
+    const QByteArray utf8Cr = (ascii + QStringList{u"2. Mitől függ?"_s} + ascii.sliced(1)).join(u'\r').toUtf8();
+    QStringList longLines = Question(1);
+    longLines[1] = u"a) "_s + QString(MaxLineCharacters - 3, u'x');  // all of it kept
+    longLines[2] = u"b) "_s + QString(MaxLineCharacters - 2, u'x');  // its last character cut
 
     struct Case {
         const char* name;
@@ -126,8 +51,15 @@ TEST(CheckBankFile, EncodingAndLineEnds)
         {"byte-order mark", "\xEF\xBB\xBF" + good, {{1, Error, u"byte-order mark"_s}}},
         {"undefined byte", undefined, {{2, Error, u"0x81"_s}}},
         {"control character", control, {{1, Error, u"0x01"_s}}},
-        {"LF alone", bareLf, {{1, Warning, u"12 line(s) end without CR LF"_s}}},
+        {"LF alone", bareLf, {{1, Warning, u"12 lines end without CR LF"_s}}},
         {"empty", QByteArray(), {{0, Error, u"empty"_s}}},
+        {"UTF-8 with CR line ends", utf8Cr, {{6, Error, u"would show \"Mitől\" as \"MitĹ‘l\""_s}}},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" + utf8, {{1, Error, u"UTF-8 text with a byte-order mark"_s}}},
+        {"a line longer than the trainer keeps",
+         BankBytes(longLines),
+         {{3, Error,
+           u"this line has %1 characters, and the trainer keeps only the first %2"_s.arg(
+               QString::number(MaxLineCharacters + 1), QString::number(MaxLineCharacters))}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +99,25 @@ TEST(CheckBankFile, RecordShapes)
         {"the same question twice", Question(1) + Question(2) + Question(1),
          {{13, Error, u"the same question as at line 1"_s}}},
         {"file ending inside a question", {u"1. Kérdés?"_s, u"a) Igen."_s}, {{1, Error, u"ends inside"_s}}},
+        // Before: "names \"\"", and the options of the question after it judged as a question.
+        {"answer line missing",
+         Question(1).mid(0, 4) + QStringList{QString()} + Question(2) + Question(3),
+         {{5, Error,
+           u"the answer line is missing: the trainer takes this empty line for it; the question at line 6, "
+           u"\"2. Kérdés száma 2?\", is taken for this one's closing line and lost"_s}}},
+        {"answer line missing in the last question",
+         {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, QString()},
+         {{4, Error, u"the answer line is missing"_s}}},
+        // Before: a warning of a closing line that is not empty, and errors in the options after it.
+        {"no closing line between two questions",
+         Question(1).mid(0, 5) + Question(2) + Question(3),
+         {{6, Error, u"this question is taken for the closing line of the one before, and lost"_s}}},
+        // Before: not found, the options being compared in their order.
+        {"the same question with its options in another order",
+         Question(1) + Question(2) +
+             QStringList{u"3. Kérdés száma 1?"_s, u"a) Harmadik."_s, u"b) Első."_s, u"c) Második."_s,
+                         u"Helyes válasz: c"_s, QString()},
+         {{13, Error, u"the same question as at line 1"_s}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +152,17 @@ TEST(CheckBankFile, GeneralRulesMarkersAndCrossingOrders)
         {"the text of a crossing question with a blank too many",
          {u"1.   Az áthaladás sorrendje: "_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, QString()},
          {{1, Warning, u"looks like a crossing-order question"_s}}},
+        // Before: not taken for a crossing-order question at all, its order and picture judged as
+        // options and the question after it lost without a word.
+        {"crossing number not filling the first five characters",
+         QStringList{u"32. Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s), QString()} +
+             Question(33),
+         {{1, Error,
+           u"write it \"32.  Az áthaladás sorrendje:\", the number and its dot filling the first five "
+           u"characters; the question at line 5"_s}}},
+        {"crossing number of four digits",
+         {u"1072. Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s), QString()},
+         {{1, Error, u"give it a number below 1000"_s}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,10 +185,44 @@ TEST(CheckBankFile, WhatTheTrainerWouldDoOtherwiseThanMeant)
     // Random practice in the driving-theory bank draws questions 2 to 189.
     const QByteArray long2 = BankBytes(Questions(192));
     ExpectFindings(Check(long2, BankFormat::Plain, BankRole::DrivingTheory),
-                   {{6 * 189 + 1, Warning, u"questions 2 to 189 only: this one and the 2 after it"_s}});
+                   {{6 * 189 + 1, Warning, u"questions 190 to 192 come only in order"_s}});
+
+    // The trainer's own work-safety bank of 241 questions asks its last only in order, as the trainer
+    // always has. Before, it was warned of as "this one and the 0 after it come only in order".
+    ExpectFindings(Check(BankBytes(Questions(241)), BankFormat::Plain, BankRole::WorkSafety), {});
+    ExpectFindings(Check(BankBytes(Questions(242)), BankFormat::Plain, BankRole::WorkSafety),
+                   {{6 * 241 + 1, Warning, u"question 242 comes only in order"_s}});
 
     // Past the capacity of 1501 questions.
     ExpectFindings(Check(BankBytes(Questions(1502))), {{6 * 1501 + 1, Error, u"question 1502 is past the 1501"_s}});
+    // Before, 10 questions and 8000 blank lines gave "question 1502 is past the 1501" at a blank line.
+    ExpectFindings(Check(BankBytes(Questions(10) + QStringList(8000, QString()))), {});
+    ExpectFindings(Check(BankBytes(Questions(1501) + QStringList(10, QString()))), {});
+    // A first question line that is empty is said at its line; before, at none.
+    ExpectFindings(Check(BankBytes(QStringList{QString()} + Questions(2))), {{1, Error, u"holds no question"_s}});
+}
+
+// The exam shows a question as "50/" and its place, then what follows the first dot among its first
+// five characters: "1072.Ön a..." is shown "50/21Ön a...".
+TEST(CheckBankFile, AQuestionTheExamDrawsKeepsABlankAfterItsPlace)
+{
+    const QStringList options{u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, QString()};
+    const int line1072 = 6 * 1071 + 1;
+    ExpectFindings(Check(BankBytes(Questions(1071) + QStringList{u"1072.Ön a képen látható helyen áll?"_s} + options),
+                         BankFormat::GeneralRules, BankRole::GeneralRules),
+                   {{line1072, Warning, u"shows this question as \"50/21Ön a képen"_s}});
+    // A crossing-order question's number and dot take its first five characters.
+    const QStringList crossing{u"1072.Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s),
+                               QString()};
+    ExpectFindings(Check(BankBytes(Questions(1071) + crossing), BankFormat::GeneralRules, BankRole::GeneralRules),
+                   {{line1072, Warning, u"give it a number below 1000"_s}});
+
+    // "2.dat" stands at exam numbers from 1121 on: its first question is never drawn, its second is.
+    const QStringList theory =
+        QStringList{u"1.Első kérdés?"_s} + options + QStringList{u"2.Második kérdés?"_s} + options;
+    ExpectFindings(Check(BankBytes(theory), BankFormat::Plain, BankRole::DrivingTheory),
+                   {{6, Warning, u"\"50/21Második kérdés?\""_s}});
+    ExpectFindings(Check(BankBytes(theory), BankFormat::Plain, BankRole::WorkSafety), {});
 }
 
 TEST(CheckBankFile, AnyBytesAtAllAreCheckedWithoutFault)
@@ -245,79 +241,6 @@ TEST(CheckBankFile, AnyBytesAtAllAreCheckedWithoutFault)
                 EXPECT_GE(finding.Line, 0);
         }
     }
-}
-
-class CheckFolder : public ::testing::Test {
-protected:
-    std::vector<Finding> Run() { return CheckProgramFolder(Folder.Path()); }
-
-    testing::TestFolder Folder;
-};
-
-TEST_F(CheckFolder, PicturesBothWaysRoundAndMissingBanks)
-{
-    Folder.WriteBank(u"1.dat"_s, Questions(1120));
-    Folder.WriteBank(u"2.dat"_s, Question(1, u"fek.bmp"_s) + Question(2, u"nincs.bmp"_s) + Questions(187, 3));
-    Folder.WritePicture(u"2_fek.bmp"_s);
-    Folder.WritePicture(u"2_regi.bmp"_s);
-    Folder.WritePicture(u"kep.bmp"_s);
-    std::vector<Finding> found = Run();
-    ExpectFindings(found, {{0, Error, u"missing"_s},
-                           {0, Warning, u"no question shows this picture"_s},
-                           {0, Warning, u"belongs to no bank"_s},
-                           {13, Error, u"kep/2_nincs.bmp is missing"_s}});
-    const QStringList files{found[0].File, found[1].File, found[2].File, found[3].File};
-    for (const QString& file : {u"5.dat"_s, u"kep/2_regi.bmp"_s, u"kep/kep.bmp"_s, u"2.dat"_s})
-        EXPECT_TRUE(files.contains(file)) << file.toStdString();
-}
-
-TEST_F(CheckFolder, ExamNumbersThatAddressNoQuestionAndTheMgvQuestions)
-{
-    QStringList general = Questions(1100);
-    general << AutoB;  // question 1101 lies among the Mgv questions
-    general += Questions(10, 1101);
-    Folder.WriteBank(u"1.dat"_s, general);
-    Folder.WriteBank(u"2.dat"_s, Questions(150));
-    Folder.WriteBank(u"5.dat"_s, Questions(3));
-    ExpectFindings(Run(), {{0, Warning, u"holds 1110 questions; the exam counts on 1120"_s},
-                           {0, Warning, u"the first 1111: the exam passes them over"_s},
-                           {0, Warning, u"the first 151: the exam passes them over"_s},
-                           {6 * 1100 + 1, Warning, u"question 1101 is one of the Mgv questions (1095 to 1112)"_s}});
-}
-
-TEST(CheckCommand, ReportsFileAndLineAndFailsOnAnError)
-{
-    testing::TestFolder folder;
-    folder.WriteBank(u"1.dat"_s, Questions(1120));
-    folder.WriteBank(u"2.dat"_s, Questions(189));
-    folder.WriteBank(u"5.dat"_s, Questions(3));
-    const auto run = [](const QStringList& arguments) {
-        QProcess check;
-        check.start(QString::fromUtf8(ZANMOR_CHECK), arguments);
-        check.waitForFinished();
-        return std::pair{check.exitCode(), QString::fromUtf8(check.readAllStandardOutput())};
-    };
-    auto [status, output] = run({folder.Path()});
-    EXPECT_EQ(status, 0) << output.toStdString();
-    EXPECT_TRUE(output.endsWith(u"0 error(s), 0 warning(s)\n"_s)) << output.toStdString();
-
-    folder.WriteBank(u"5.dat"_s, {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: d"_s, QString()});
-    std::tie(status, output) = run({folder.Path()});
-    EXPECT_EQ(status, 1);
-    EXPECT_TRUE(output.startsWith(folder.Path() + u"/5.dat:4: error: the answer line names \"d\""_s)) << output.toStdString();
-
-    // Single files: "1.dat" is read as a general-rules bank, another name as a plain one unless told.
-    const QString crossing = QDir(folder.Path()).filePath(u"sajat.dat"_s);
-    QFile file(crossing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(BankBytes({u"1.   Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s), QString()}));
-    file.close();
-    std::tie(status, output) = run({crossing});
-    EXPECT_EQ(status, 1) << output.toStdString();
-    std::tie(status, output) = run({u"--format"_s, u"general-rules"_s, crossing});
-    EXPECT_EQ(status, 0) << output.toStdString();
-    std::tie(status, output) = run({u"--format"_s, u"other"_s, crossing});
-    EXPECT_EQ(status, 2);
 }
 
 }  // namespace

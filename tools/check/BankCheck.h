@@ -14,6 +14,7 @@ namespace zanmor::check {
 enum class Severity {
     Error,    // the trainer shows something wrong, or cannot show the question at all
     Warning,  // the trainer works, but not as the author probably meant
+    Note,     // something the checker could not judge, and why
 };
 
 struct Finding {
@@ -23,7 +24,9 @@ struct Finding {
     QString Text;
 };
 
-// "file:line: error: text", or "file: warning: text" for the whole file.
+// "file:line: error: text", or "file: warning: text" for the whole file. Control characters of the
+// file's name and of the bank text quoted are shown escaped ("\x1b"), so a bank cannot drive the
+// terminal it is checked in.
 QString Describe(const Finding& finding);
 
 // What a bank file is for, which tells its format and how the trainer uses it.
@@ -37,10 +40,15 @@ enum class BankRole {
 // The role a file name gives: "1.dat", "2.dat", "5.dat", or none.
 BankRole RoleOfFileName(const QString& fileName);
 
-// One bank file on its own: encoding and line ends, the shape of every record, the capacity,
-// duplicate questions, and what the trainer would read differently from what the author meant.
+// One bank file's content on its own: encoding and line ends, the shape of every record, the
+// capacity, duplicate questions, and what the trainer would read differently from what the author
+// meant.
 std::vector<Finding> CheckBankFile(const QString& file, const QByteArray& content, BankFormat format,
                                    BankRole role);
+
+// A bank file named on the command line: read as the trainer reads a bank (a regular file, within
+// its size bound), checked, and its pictures looked for in the folder "kep" beside it.
+std::vector<Finding> CheckSingleFile(const QString& path, BankFormat format, BankRole role);
 
 // A program folder as the trainer reads it: the three bank files, the picture folder "kep", and
 // how the exam uses "1.dat" and "2.dat" together.

@@ -1,14 +1,12 @@
+// Bank files as the trainer opens them: a program folder with its three banks and pictures, or a
+// single file named on the command line.
 #include "BankCheck.h"
 
 #include "LoadedBank.h"
-#include "exam/ExamPools.h"
-#include "exam/ExamRules.h"
-#include "practice/QuestionRanges.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <optional>
 
@@ -17,9 +15,6 @@ using namespace Qt::StringLiterals;
 namespace zanmor::check {
 
 namespace {
-
-// Larger than any bank of 1501 questions can be, even with very long lines.
-constexpr qint64 LargestBank = 64 * 1024 * 1024;
 
 struct BankInFolder {
     QString Name;
@@ -33,20 +28,29 @@ const BankInFolder Banks[] = {
     {u"5.dat"_s, BankFormat::Plain, BankRole::WorkSafety},
 };
 
-// The file's bytes, or no value after a finding that says why they cannot be read.
-std::optional<QByteArray> ReadFile(const QString& path, const QString& name, std::vector<Finding>& out)
+QString TooLarge(const QString& size)
+{
+    return u"too large for a bank file (%1 bytes): the trainer refuses a bank of more than %2 MiB"_s.arg(size).arg(
+        MaxBankFileBytes / (1024 * 1024));
+}
+
+// The file's bytes as the trainer reads a bank, or no value after a finding that says why they
+// cannot be read. Only a regular file is opened: a pipe or a device could hold the reading for
+// ever; and no more is read than the trainer reads.
+std::optional<QByteArray> ReadBankFile(const QString& path, const QString& name, const QString& missing,
+                                       std::vector<Finding>& out)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        out.push_back({name, 0, Severity::Error, u"missing: the trainer cannot start this bank's mode"_s});
+        out.push_back({name, 0, Severity::Error, missing});
         return std::nullopt;
     }
     if (!info.isFile()) {
-        out.push_back({name, 0, Severity::Error, u"not a regular file"_s});
+        out.push_back({name, 0, Severity::Error, u"not a regular file: the trainer refuses it as a bank"_s});
         return std::nullopt;
     }
-    if (info.size() > LargestBank) {
-        out.push_back({name, 0, Severity::Error, u"too large for a bank file (%1 bytes)"_s.arg(info.size())});
+    if (info.size() > MaxBankFileBytes) {
+        out.push_back({name, 0, Severity::Error, TooLarge(QString::number(info.size()))});
         return std::nullopt;
     }
     QFile file(path);
@@ -54,86 +58,13 @@ std::optional<QByteArray> ReadFile(const QString& path, const QString& name, std
         out.push_back({name, 0, Severity::Error, u"cannot be read: %1"_s.arg(file.errorString())});
         return std::nullopt;
     }
-    return file.readAll();
-}
-
-// Pictures named by the questions and pictures in kep/: both ways round.
-void CheckPictures(const QString& folder, const std::vector<LoadedBank>& banks, std::vector<Finding>& out)
-{
-    const QDir pictures(QDir(folder).filePath(u"kep"_s));
-    QSet<QString> named;
-    for (const LoadedBank& bank : banks) {
-        for (int index = 0; index < bank.Questions; ++index) {
-            const QString& picture = bank[index].Picture;
-            if (picture.isEmpty() || picture.contains(u'/') || picture.contains(u'\\'))
-                continue;
-            const QString file = PicturePrefix(bank.Role) + picture;
-            named.insert(file);
-            if (!QFileInfo(pictures.filePath(file)).isFile())
-                out.push_back({bank.File, bank.Lines[static_cast<std::size_t>(index)].Picture, Severity::Error,
-                               u"the picture kep/%1 is missing"_s.arg(file)});
-        }
+    // The file may have grown since its size was asked: the bound holds for what is read.
+    QByteArray content = file.read(MaxBankFileBytes + 1);
+    if (content.size() > MaxBankFileBytes) {
+        out.push_back({name, 0, Severity::Error, TooLarge(u"more than %1"_s.arg(MaxBankFileBytes))});
+        return std::nullopt;
     }
-    const QStringList present = pictures.entryList(QDir::Files, QDir::Name);
-    for (const QString& file : present) {
-        if (!named.contains(file))
-            out.push_back({u"kep/"_s + file, 0, Severity::Warning,
-                           file.startsWith(u"1_") || file.startsWith(u"2_") || file.startsWith(u"5_")
-                               ? u"no question shows this picture"_s
-                               : u"belongs to no bank: picture names begin with 1_, 2_ or 5_"_s});
-    }
-}
-
-// What the exam makes of "1.dat" and "2.dat": it reads them by fixed numbers, "2.dat" from 1121 on.
-void CheckExam(const LoadedBank& general, const LoadedBank& theory, std::vector<Finding>& out)
-{
-    constexpr int ExamQuestions = ExamSecondBankStart;  // of "1.dat"
-    if (general.Questions != ExamQuestions)
-        out.push_back({general.File, 0, Severity::Warning,
-                       general.Questions < ExamQuestions
-                           ? u"holds %1 questions; the exam counts on %2, and passes over the numbers that address "
-                             u"none"_s.arg(general.Questions).arg(ExamQuestions)
-                           : u"holds %1 questions; the exam asks only the first %2"_s.arg(general.Questions).arg(ExamQuestions)});
-    const int theoryRoom = QuestionBank::Capacity - ExamSecondBankStart;
-    if (theory.Questions > theoryRoom)
-        out.push_back({theory.File, 0, Severity::Warning,
-                       u"holds %1 questions; the exam has room for the first %2"_s.arg(theory.Questions).arg(theoryRoom)});
-
-    // Every number of every pool should address a question of its bank.
-    QSet<int> numbers;
-    for (const auto pool : {pools::List5, pools::List3, pools::List4, pools::List6}) {
-        for (const QString& entry : PoolEntries(pool))
-            numbers.insert(entry.toInt());
-    }
-    for (int number = pools::FromQuestion31.First; number <= pools::FromQuestion31.Last; ++number)
-        numbers.insert(number);
-    struct Missing {
-        int Count = 0;
-        int First = 0;
-    } missingGeneral, missingTheory;
-    for (const int number : numbers) {
-        const bool inGeneral = number <= ExamQuestions;
-        const int question = inGeneral ? number : number - ExamQuestions;  // within its bank
-        Missing& missing = inGeneral ? missingGeneral : missingTheory;
-        if (question > (inGeneral ? general.Questions : theory.Questions)) {
-            missing.First = missing.Count == 0 ? question : std::min(missing.First, question);
-            ++missing.Count;
-        }
-    }
-    for (const auto& [bank, missing] : {std::pair{&general, missingGeneral}, std::pair{&theory, missingTheory}}) {
-        if (missing.Count > 0)
-            out.push_back({bank->File, 0, Severity::Warning,
-                           u"%1 of the question numbers the exam draws address no question here, the first %2: the "
-                           u"exam passes them over"_s.arg(missing.Count).arg(missing.First)});
-    }
-
-    // The Mgv questions are told by their place; a marker there narrows them further.
-    for (int index = ranges::MgvFirst; index <= ranges::MgvLast && index < general.Questions; ++index) {
-        if (!general[index].Category.isEmpty())
-            out.push_back({general.File, general.Lines[static_cast<std::size_t>(index)].First, Severity::Warning,
-                           u"question %1 is one of the Mgv questions (%2 to %3) and carries a marker too: it is shown "
-                           u"only when both categories are ticked"_s.arg(index + 1).arg(ranges::MgvFirst + 1).arg(ranges::MgvLast + 1)});
-    }
+    return content;
 }
 
 }  // namespace
@@ -142,18 +73,58 @@ std::vector<Finding> CheckProgramFolder(const QString& folder)
 {
     std::vector<Finding> findings;
     std::vector<LoadedBank> banks;
+    banks.reserve(std::size(Banks));
+    QStringList unjudged;  // picture prefixes of banks that could not be read as meant
     for (const BankInFolder& entry : Banks) {
-        const auto content = ReadFile(QDir(folder).filePath(entry.Name), entry.Name, findings);
-        if (!content)
+        const auto content = ReadBankFile(QDir(folder).filePath(entry.Name), entry.Name,
+                                          u"missing: the trainer cannot start this bank's mode"_s, findings);
+        if (!content) {
+            unjudged << PicturePrefix(entry.Role);
             continue;
+        }
         banks.push_back(LoadBank(entry.Name, *content, entry.Format, entry.Role));
         CheckContent(banks.back(), *content, findings);
+        if (banks.back().Utf8) {
+            unjudged << PicturePrefix(entry.Role);
+            banks.pop_back();
+        }
     }
-    CheckPictures(folder, banks, findings);
+    std::vector<const LoadedBank*> judged;
+    for (const LoadedBank& bank : banks)
+        judged.push_back(&bank);
+    CheckPictureFolder(folder, judged, unjudged, findings);
     const auto general = std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::GeneralRules; });
     const auto theory = std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::DrivingTheory; });
     if (general != banks.end() && theory != banks.end())
         CheckExam(*general, *theory, findings);
+    return findings;
+}
+
+std::vector<Finding> CheckSingleFile(const QString& path, BankFormat format, BankRole role)
+{
+    std::vector<Finding> findings;
+    const auto content = ReadBankFile(path, path, u"no such file"_s, findings);
+    if (!content)
+        return findings;
+    const LoadedBank bank = LoadBank(path, *content, format, role);
+    CheckContent(bank, *content, findings);
+    if (bank.Utf8)
+        return findings;
+
+    const QDir pictures(QFileInfo(path).absoluteDir().filePath(u"kep"_s));
+    if (pictures.exists()) {
+        PictureVerdicts verdicts;
+        CheckNamedPictures(bank, pictures, verdicts, nullptr, findings);
+        return findings;
+    }
+    for (int index = 0; index < bank.Questions; ++index) {
+        if (!bank[index].Picture.isEmpty()) {
+            Reporter(bank, findings)
+                .Note(bank.At(index).Picture, u"the pictures are not checked: there is no folder \"kep\" beside this "
+                                              u"file"_s);
+            break;
+        }
+    }
     return findings;
 }
 

@@ -6,8 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <algorithm>
@@ -19,10 +19,13 @@ int main(int argc, char** argv)
     using namespace zanmor::check;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"zanmor-check"_s);
+    // A damaged picture is a finding of its own; the decoders' own complaints would only garble it.
+    QLoggingCategory::setFilterRules(u"qt.gui.imageio*=false"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Checks Zanmor bank files: a program folder (its 1.dat, 2.dat, 5.dat and kep/), or single bank files. "
-        u"Every problem is reported as file:line: what is wrong; the exit status is 1 when there is an error."_s);
+        u"Every problem is reported as file:line: what is wrong, or as file: what is wrong when it concerns the "
+        u"file as a whole; the exit status is 1 when there is an error."_s);
     parser.addHelpOption();
     const QCommandLineOption formatOption(u"format"_s,
                                           u"Read single files as \"general-rules\" (the format of 1.dat) or \"plain\"; "
@@ -51,13 +54,8 @@ int main(int argc, char** argv)
         for (const QString& path : paths) {
             const BankRole role = RoleOfFileName(path);
             const bool generalRules = format.isEmpty() ? role == BankRole::GeneralRules : format == u"general-rules";
-            QFile file(path);
-            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-                findings.push_back({path, 0, Severity::Error, u"cannot be read as a file"_s});
-                continue;
-            }
-            const auto found = CheckBankFile(path, file.readAll(),
-                                             generalRules ? zanmor::BankFormat::GeneralRules : zanmor::BankFormat::Plain, role);
+            const auto found = CheckSingleFile(
+                path, generalRules ? zanmor::BankFormat::GeneralRules : zanmor::BankFormat::Plain, role);
             findings.insert(findings.end(), found.begin(), found.end());
         }
     }
@@ -66,10 +64,12 @@ int main(int argc, char** argv)
         return std::tie(a.File, a.Line) < std::tie(b.File, b.Line);
     });
     int errors = 0;
+    int warnings = 0;
     for (const Finding& finding : findings) {
         out << Describe(finding) << u'\n';
         errors += finding.Level == Severity::Error;
+        warnings += finding.Level == Severity::Warning;
     }
-    out << u"%1 error(s), %2 warning(s)\n"_s.arg(errors).arg(findings.size() - static_cast<std::size_t>(errors));
+    out << u"%1 error(s), %2 warning(s)\n"_s.arg(errors).arg(warnings);
     return errors > 0 ? 1 : 0;
 }
