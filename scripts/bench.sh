@@ -17,7 +17,7 @@ runs=${1:-20}
 results=$dir/bench/bank_and_model.csv
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANMOR_BENCHMARKS=ON -DZANMOR_TESTS=OFF >/dev/null
-cmake --build "$dir" --target zanmor_bench startup_driver
+cmake --build "$dir" --target zanmor_bench startup_driver picture_memory
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')," \
      "$(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -69,3 +69,8 @@ awk -F, '
 echo
 echo "== Start-up"
 "$dir"/bench/startup_driver "$runs"
+
+echo
+echo "== Memory kept by the pictures shown"
+"$dir"/bench/picture_memory
+"$dir"/bench/picture_memory --photos 600
