@@ -282,8 +282,6 @@ TEST_P(ExamVerdictRows, AfterTheFiftiethQuestion)
     const ExamVerdict verdict = VerdictFor(errorPoints, Form.GoodCount, Form.BadCount);
     EXPECT_EQ(Form.Label16.Caption, verdict.Text);
     EXPECT_EQ(Form.Label16.ForeColor, errorPoints <= 10 ? Colour{0x00006000} : Colour{0x000000A0});
-    // Written over the picture of question 50, the verdict could not be read: the picture gives way.
-    EXPECT_FALSE(Form.Picture1.Visible);
     EXPECT_TRUE(Form.Label16.Visible);
     EXPECT_FALSE(Form.Command2.Enabled);
     EXPECT_TRUE(Form.Command3.Default);
@@ -298,6 +296,24 @@ TEST_P(ExamVerdictRows, AfterTheFiftiethQuestion)
     EXPECT_TRUE(Form.Label16.Visible);
 }
 INSTANTIATE_TEST_SUITE_P(ErrorPoints, ExamVerdictRows, ::testing::Values(9, 10, 11, 12));
+
+// Before, the verdict was written over question 50's picture, and its left third could not be read.
+TEST_F(ExamClock, TheVerdictTakesThePlaceOfTheLastQuestionsPicture)
+{
+    ReachQuestion(49);
+    AnswerRight();
+    const QString entry = Form.List2.Items.at(1);
+    Form.QuestionBank[entry.toInt() - 1].Picture = u"utolso.bmp"_s;
+    Folder.WritePicture(u"1_utolso.bmp"_s);
+    Folder.WritePicture(u"2_utolso.bmp"_s);
+    NextDraws(entry);
+    Next();
+    ASSERT_EQ(Form.ExamNumber, 50);
+    ASSERT_TRUE(Form.Picture1.Visible);
+    AnswerRight();
+    EXPECT_TRUE(Form.Label16.Visible);
+    EXPECT_FALSE(Form.Picture1.Visible);
+}
 
 TEST_F(ExamClock, VerdictPhrasesQuoteTheCounts)
 {
