@@ -1,7 +1,8 @@
-// "Ok." in the exam on the real window, as a screen reader user meets it: the trainer shown on the
-// offscreen platform, the accessibility layer on, and every change it reports read the way a bridge
-// reads it for a screen reader. The first question of a block (11, 21, 31), whose pool is copied
-// with a yield per entry, against an ordinary question.
+// "Ok." in the exam on the real window, as a screen reader user meets it: the trainer shown, and
+// the accessibility bridge to screen readers on, so every change of a control goes out on the
+// accessibility bus. The first question of a block (11, 21, 31), whose pool is copied with a yield
+// per entry, against an ordinary question. scripts/bench.sh runs it on a virtual X display with the
+// bridge on: the offscreen platform has no bridge.
 #include "BenchApplication.h"
 #include "BenchBanks.h"
 #include "Trainer.h"
@@ -10,19 +11,20 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
-// What a bridge to a screen reader asks of every change before it passes it on.
-void ReadAsABridgeDoes(QAccessibleEvent* event)
+// The bridge comes up once the accessibility bus has answered.
+bool BridgeOn()
 {
-    QAccessibleInterface* changed = event->accessibleInterface();
-    if (!changed)
-        return;
-    benchmark::DoNotOptimize(changed->text(QAccessible::Name));
-    benchmark::DoNotOptimize(changed->role());
-    benchmark::DoNotOptimize(changed->state());
-    benchmark::DoNotOptimize(changed->rect());
+    const QDeadlineTimer deadline(3000);
+    while (!QAccessible::isActive() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return QAccessible::isActive();
 }
 
 // The trainer shown with an exam under way, its first question answered.
@@ -30,18 +32,9 @@ class ShownExam {
 public:
     ShownExam() : Shown((zanmor::bench::EnsureApplication(), zanmor::bench::ExamFolder()))
     {
-        QAccessible::installUpdateHandler(&ReadAsABridgeDoes);
-        QAccessible::setActive(true);
         Shown.Show();
         Begin();
     }
-    ~ShownExam()
-    {
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-    ShownExam(const ShownExam&) = delete;
-    ShownExam& operator=(const ShownExam&) = delete;
 
     zanmor::Form1& Form() { return Shown.Model(); }
     // A click on a control, as the window forwards it: the handler, then the redraw.
@@ -66,6 +59,7 @@ void BM_Window_Ok(benchmark::State& state)
     const auto question = static_cast<std::int16_t>(state.range(0));
     ShownExam exam;
     zanmor::Form1& form = exam.Form();
+    const bool bridge = BridgeOn();
     int iterations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,6 +76,7 @@ void BM_Window_Ok(benchmark::State& state)
     }
     if (form.ExamNumber != question)
         state.SkipWithError("Ok. did not put up the question");
+    state.counters["screen_reader_bridge"] = bridge ? 1 : 0;
 }
 // 15: an ordinary question; 11, 21 and 31: the first of a block.
 BENCHMARK(BM_Window_Ok)->Arg(15)->Arg(11)->Arg(21)->Arg(31)->Unit(benchmark::kMicrosecond)->UseRealTime();

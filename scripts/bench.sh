@@ -10,11 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh build
+scripts/setup.sh bench
 export QT_QPA_PLATFORM=offscreen
 dir=build-bench
 runs=${1:-20}
 results=$dir/bench/bank_and_model.csv
+window_results=$dir/bench/window.csv
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANMOR_BENCHMARKS=ON -DZANMOR_TESTS=OFF >/dev/null
 cmake --build "$dir" --target zanmor_bench startup_driver picture_memory
@@ -24,9 +25,20 @@ echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d
 echo "== Bank loading and the question-and-answer step"
 # Medians of 10 repetitions, the repetitions of all benchmarks interleaved in random order so that a
 # busy moment of the machine falls on each of them alike.
-"$dir"/bench/zanmor_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$results" --benchmark_out_format=csv
+options=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+         --benchmark_enable_random_interleaving=true --benchmark_out_format=csv)
+"$dir"/bench/zanmor_bench --benchmark_filter=-Window "${options[@]}" --benchmark_out="$results"
+
+echo
+echo "== \"Ok.\" on the shown window, with the bridge to screen readers on"
+# The offscreen platform has no accessibility bridge: the window is shown on a virtual X display,
+# with a session bus of its own where the accessibility bus is started before the trainer, and the
+# bridge kept on as if a screen reader listened.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+    xvfb-run -a -s "-screen 0 1024x768x24" "$@"' _ \
+    "$dir"/bench/zanmor_bench --benchmark_filter=Window "${options[@]}" --benchmark_out="$window_results" \
+    2> >(grep -v -e "^dbus-daemon" -e "SpiRegistry" >&2)
 
 echo
 echo "Against the goals (median wall times):"
@@ -64,7 +76,7 @@ awk -F, '
             ratio("window: Ok. to question " q " / to question 15", "BM_Window_Ok/" q, "BM_Window_Ok/15", 1.5)
             ratio("window: Ok. to question " q " / 60 Hz frame", "BM_Window_Ok/" q, "one 60 Hz frame", 1)
         }
-    }' "$results"
+    }' "$results" "$window_results"
 
 echo
 echo "== Start-up"

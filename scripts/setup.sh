@@ -4,6 +4,7 @@
 #   scripts/setup.sh run      the above, and what showing the window without a display needs
 #   scripts/setup.sh fuzz     the above build set, and clang with libFuzzer
 #   scripts/setup.sh package  the above build set, and what making and checking the Debian package needs
+#   scripts/setup.sh bench    the above build set, and a virtual display with the accessibility bus
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
@@ -13,6 +14,9 @@ if [[ "${1:-build}" == run ]]; then
 fi
 if [[ "${1:-build}" == fuzz ]]; then
     packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [[ "${1:-build}" == bench ]]; then
+    packages+=(xvfb xauth dbus at-spi2-core)
 fi
 if [[ "${1:-build}" == package ]]; then
     packages+=(dpkg-dev file lintian desktop-file-utils appstream)
