@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 
 #include <set>
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -66,12 +65,12 @@ void Form1::TesztK()
     }
     const bool blockStart = block->FirstQuestion == ExamNumber;
 
-    // The question before stays answered, and its clock stopped, until the next one is up: input
-    // let in while a pool is copied finds nothing open to answer or to run out of time.
     bool refilledAfterRunningDown = false;
     // Passing over a draw removes only an entry that cannot be asked, so once the pool is known to
     // hold one that can, it goes on holding it until the pool is filled anew.
     bool usableKnown = false;
+    // The question before stays answered, and its clock stopped, until the next one is up: input
+    // let in while a pool is copied finds nothing open to answer or to run out of time.
     for (;;) {
         Sys.Randomize();
         // A draw passed over at a block's first question starts from the whole pool again.

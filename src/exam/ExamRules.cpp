@@ -76,18 +76,20 @@ ExamVerdict VerdictFor(int errorPoints, int goodCount, int badCount)
         QString Colour;
     };
     constexpr int Any = std::numeric_limits<int>::max();
+    const QString& green = exam_colours::VerdictGreen;
+    const QString& red = exam_colours::VerdictRed;
     // clang-format off
     // Tried in this order; exactly one row applies.
     static const Row rows[] = {
         {10,   10,  u"Határeset ezzel a 10 hibaponttal még pont átcsusztál ajállom még 1x töltsd ki a biztonság "
-                    u"kedvéért mert tudod gyakorlat teszi a mestert!"_s,                                  exam_colours::VerdictGreen},
-        {11,   11,  u"Határeset ezzel a 11 hibaponttal már megbuktál ezért rádfér a gyakorlás!"_s,       exam_colours::VerdictRed},
+                    u"kedvéért mert tudod gyakorlat teszi a mestert!"_s,                                  green},
+        {11,   11,  u"Határeset ezzel a 11 hibaponttal már megbuktál ezért rádfér a gyakorlás!"_s,       red},
         {-Any,  9,  u"Gratulálok 50 kérdésböl {good} kérdésre jol válaszoltál és {bad} nem ez összesen {points} "
                     u"hibapontot jelent! Ezzel a tudással már le lehet vizsgázni! Amennyiben van már "
-                    u"jogositványod ugy nem kell féljél mert tisztában vagy a szabályokkal!"_s,           exam_colours::VerdictGreen},
+                    u"jogositványod ugy nem kell féljél mert tisztában vagy a szabályokkal!"_s,           green},
         {12,   Any, u"Sajnálom 50 kérdésböl {bad} kérdésre rosszul válaszoltál és ez {points} hibapontot jelent! "
                     u"Ezzel a tudással még nem lehet levizsgázni! Amennyiben van már jogositványod a saját "
-                    u"biztonságod érdekében még gyakorolj!"_s,                                            exam_colours::VerdictRed},
+                    u"biztonságod érdekében még gyakorolj!"_s,                                            red},
     };
     // clang-format on
     for (const Row& row : rows) {

@@ -47,7 +47,8 @@ TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
         EXPECT_EQ(Sys.Yields - yieldsBefore, (refill ? block->refilled : 0) + (question == 1 ? 2 : 0));
         EXPECT_EQ(Form.PointWeight, block->weight);
         // Questions 41 to 50 go on drawing from the pool filled at question 31.
-        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question >= 31 ? leftOut : 0) - (question - block->first + 1));
+        const qsizetype drawn = question - block->first + 1;
+        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question >= 31 ? leftOut : 0) - drawn);
         EXPECT_EQ(Form.Label1.Caption, u"50/%1 "_s.arg(question) + TextAt(Form.CurrentIndex).section(u' ', 1));
         asked.insert(QString::number(Form.CurrentIndex + 1));
         AnswerRight();

@@ -27,8 +27,8 @@ protected:
         QStringList general = practice_tests::CrossingRecord(u"1.   Az áthaladás sorrendje:"_s, u"B, A"_s,
                                                              u"kereszt.bmp"_s);
         for (int number = 2; number <= 1120; ++number)
-            general += practice_tests::PlainRecord(u"%1. Általános kérdés"_s.arg(number), {u"a) Igen."_s, u"b) Nem."_s},
-                                                   u'a');
+            general += practice_tests::PlainRecord(u"%1. Általános kérdés"_s.arg(number),
+                                                   {u"a) Igen."_s, u"b) Nem."_s}, u'a');
         Folder.WriteBank(u"1.dat"_s, general);
         Folder.WriteBank(u"2.dat"_s, practice_tests::NumberedBank(189));
         Folder.WritePicture(u"1_kereszt.bmp"_s);
