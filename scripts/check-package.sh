@@ -41,7 +41,8 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zanmor.meta
 
 echo "== The installed program, started from another folder"
 cd "$work"
-export QT_QPA_PLATFORM=offscreen
+# The commands answer without a display, as in a script or over SSH; only the window needs one.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$root/usr/bin/zanmor" --version | grep -qx "zanmor [0-9.]*" || fail "--version"
 # Through the link, the program finds its own folder, where the banks are.
 "$root/usr/bin/zanmor" --help | grep -qF "$root/usr/lib/zanmor" || fail "--help does not name the installed folder"
@@ -54,6 +55,6 @@ status=0
 ((status == 2)) || fail "an unknown option ended with $status, not 2"
 # The window opens and keeps running until it is closed; here the timeout closes it.
 status=0
-timeout 5 "$root/usr/bin/zanmor" || status=$?
+timeout 5 "$root/usr/bin/zanmor" -platform offscreen || status=$?
 ((status == 124)) || fail "the installed program ended by itself with $status"
 echo "The package is sound."

@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "app/Random.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
@@ -17,8 +18,9 @@ namespace zanmor {
 // picture loading and the desktop's web browser.
 class QtPlatform : public Platform {
 public:
-    // Reads the banks and pictures from the chosen folder, or from the program's own when none is.
-    explicit QtPlatform(QString chosenFolder = {}) : ChosenFolder(std::move(chosenFolder)) {}
+    // Reads the banks and pictures from the chosen folder, named in the system's bytes (see
+    // StartOptions), or from the program's own when none is.
+    explicit QtPlatform(const QByteArray& chosenFolder = {});
 
     // Redraws every window from its model; runs before events are let in or a box is shown,
     // so the learner sees what the handler has done so far.
@@ -34,6 +36,7 @@ public:
     bool LoadPicture(const QString& path) override;
     QString AppPath() override;
     bool FolderChosen() override { return !ChosenFolder.isEmpty(); }
+    QString ShownFolder() override { return FolderChosen() ? ChosenFolderName : AppPath(); }
     void OpenUrl(const QString& url) override;
     int ScreenWidth() override;
     int ScreenHeight() override;
@@ -50,7 +53,8 @@ private:
     SeededRandom Random;
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
-    QString ChosenFolder;  // empty: the program's own folder
+    QString ChosenFolder;      // the path the files are opened by; empty: the program's own folder
+    QString ChosenFolderName;  // the chosen folder as messages name it
     struct {
         QString Path;
         QPixmap Pixmap;
