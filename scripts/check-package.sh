@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks a Debian package of the trainer: the files it holds and its dependencies, lintian, the
-# menu entry and the metadata, and the installed program, unpacked into a throw-away root and
-# started from another folder through its command link.
+# Checks a Debian package of the trainer: the files it holds and its dependencies, its description,
+# lintian, the menu entry and the metadata, and the installed program, unpacked into a throw-away
+# root and started from another folder through its command link.
 #   scripts/check-package.sh build-package/zanmor_VERSION_ARCH.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -29,6 +29,19 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-dejavu-cor
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "$pictures pictures; Depends: $depends"
+
+echo "== The description"
+# It reads as prose in apt show: the summary, then every line indented by one space, " ." between
+# the paragraphs, and no ";" of a CMake list at the head of a line.
+description=$(dpkg-deb -f "$deb" Description)
+echo "$description"
+if grep -q '^ ;' <<<"$description"; then
+    fail "a line of the description begins with \";\": $description"
+fi
+grep -qx ' \.' <<<"$description" || fail "the description has no \" .\" between its paragraphs: $description"
+if tail -n +2 <<<"$description" | grep -qv '^ [^ ]'; then
+    fail "a line of the long description is not indented by one space: $description"
+fi
 
 echo "== lintian"
 lintian --fail-on error --allow-root --suppress-tags no-manual-page "$deb"
