@@ -7,6 +7,7 @@
 #include "support/TestFolder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -53,7 +54,7 @@ void WritePhotoBank(const zanmor::testing::TestFolder& folder, int count)
 
 class Walk {
 public:
-    explicit Walk(const QString& folder) : Folder(folder), Shown(folder) { Shown.Show(); }
+    explicit Walk(const QString& folder) : Folder(folder), Shown(QFile::encodeName(folder)) { Shown.Show(); }
 
     // Every question of the banks the folder holds, in order, from the first.
     void ThroughEveryBank()

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 namespace {
@@ -30,7 +31,7 @@ bool BridgeOn()
 // The trainer shown with an exam under way, its first question answered.
 class ShownExam {
 public:
-    ShownExam() : Shown((zanmor::bench::EnsureApplication(), zanmor::bench::ExamFolder()))
+    ShownExam() : Shown((zanmor::bench::EnsureApplication(), QFile::encodeName(zanmor::bench::ExamFolder())))
     {
         Shown.Show();
         Begin();

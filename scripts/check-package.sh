@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks a Debian package of the trainer: the files it holds and its dependencies, lintian, the
-# menu entry and the metadata, and the installed program, unpacked into a throw-away root and
-# started from another folder through its command link.
+# Checks a Debian package of the trainer: the files it holds and its dependencies, its description,
+# lintian, the menu entry and the metadata, and the installed program, unpacked into a throw-away
+# root and started from another folder through its command link.
 #   scripts/check-package.sh build-package/zanmor_VERSION_ARCH.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -30,6 +30,19 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-dejavu-cor
 done
 echo "$pictures pictures; Depends: $depends"
 
+echo "== The description"
+# It reads as prose in apt show: the summary, then every line indented by one space, " ." between
+# the paragraphs, and no ";" of a CMake list at the head of a line.
+description=$(dpkg-deb -f "$deb" Description)
+echo "$description"
+if grep -q '^ ;' <<<"$description"; then
+    fail "a line of the description begins with \";\": $description"
+fi
+grep -qx ' \.' <<<"$description" || fail "the description has no \" .\" between its paragraphs: $description"
+if tail -n +2 <<<"$description" | grep -qv '^ [^ ]'; then
+    fail "a line of the long description is not indented by one space: $description"
+fi
+
 echo "== lintian"
 lintian --fail-on error --allow-root --suppress-tags no-manual-page "$deb"
 
@@ -41,7 +54,8 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zanmor.meta
 
 echo "== The installed program, started from another folder"
 cd "$work"
-export QT_QPA_PLATFORM=offscreen
+# The commands answer without a display, as in a script or over SSH; only the window needs one.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$root/usr/bin/zanmor" --version | grep -qx "zanmor [0-9.]*" || fail "--version"
 # Through the link, the program finds its own folder, where the banks are.
 "$root/usr/bin/zanmor" --help | grep -qF "$root/usr/lib/zanmor" || fail "--help does not name the installed folder"
@@ -54,6 +68,6 @@ status=0
 ((status == 2)) || fail "an unknown option ended with $status, not 2"
 # The window opens and keeps running until it is closed; here the timeout closes it.
 status=0
-timeout 5 "$root/usr/bin/zanmor" || status=$?
+timeout 5 "$root/usr/bin/zanmor" -platform offscreen || status=$?
 ((status == 124)) || fail "the installed program ended by itself with $status"
 echo "The package is sound."

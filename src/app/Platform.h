@@ -45,6 +45,9 @@ public:
     // True when the folder was chosen at the start: messages then name the whole path tried, so
     // that it is clear where the program looked.
     virtual bool FolderChosen() = 0;
+    // The folder as messages name it: AppPath(), unless that is only a way in to a folder whose name
+    // a path cannot hold as it is.
+    virtual QString ShownFolder() { return AppPath(); }
     // Asks the desktop to open a web address; failures are not reported.
     virtual void OpenUrl(const QString& url) = 0;
     virtual int ScreenWidth() = 0;   // twips

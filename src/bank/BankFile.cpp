@@ -10,7 +10,7 @@ std::optional<int> Form1::LoadBankFile(const QString& fileName, BankFormat forma
 {
     const QString path = Sys.AppPath() + u'/' + fileName;
     // In the program's own folder the file's name says enough; in a chosen one, the whole path.
-    const QString shown = Sys.FolderChosen() ? path : fileName;
+    const QString shown = Sys.FolderChosen() ? Sys.ShownFolder() + u'/' + fileName : fileName;
     const QFileInfo info(path);
     // Only a regular file is read, and only up to the bound: a link to an endless device or a pipe
     // without a writer would otherwise hold the window for ever.

@@ -87,11 +87,12 @@ void Form1::HideMarks()
 
 bool Form1::LoadQuestionPicture(const QString& bankPrefix, const QString& picture)
 {
-    const QString path = Sys.AppPath() + u"/kep/"_s + bankPrefix + picture;
+    const QString inFolder = u"/kep/"_s + bankPrefix + picture;
+    const QString path = Sys.AppPath() + inFolder;
     // The name comes from the bank file: it may name a file in the picture folder, nothing beyond.
     // Windows takes a backslash as a separator too.
     if (picture.contains(u'/') || picture.contains(u'\\') || !Sys.LoadPicture(path)) {
-        ShowFileNotFound(path);
+        ShowFileNotFound(Sys.ShownFolder() + inFolder);
         return false;
     }
     Picture1.Picture = path;

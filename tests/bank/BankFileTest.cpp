@@ -83,6 +83,19 @@ TEST_F(BankFile, InAChosenFolderTheMessagesNameTheWholePathTried)
     EXPECT_EQ(Sys.Messages[1].Prompt.split(u"\r\n"_s).first(), Folder.Path() + u"/5.dat"_s);
 }
 
+// A folder whose name a path cannot hold (not UTF-8) is read through a path of another name; the
+// message names it as the learner gave it, not by that path.
+TEST_F(BankFile, AFolderReadUnderAnotherPathIsNamedAsGiven)
+{
+    Sys.Chosen = true;
+    Sys.Shown = u"/media/k\uFFFDrd\uFFFDsek"_s;
+
+    EXPECT_EQ(Form.LoadBankFile(u"2.dat"_s, BankFormat::Plain, 0), std::nullopt);
+
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    EXPECT_EQ(Sys.Messages[0].Prompt.split(u"\r\n"_s).first(), Sys.Shown + u"/2.dat"_s);
+}
+
 // Files that are there but are no bank: each is named with what is wrong, none is read for long,
 // and the caller gets no index, so the learner is led back as with a missing file.
 TEST_F(BankFile, FileThatIsNoBankIsReportedWithWhatIsWrong)

@@ -362,4 +362,20 @@ TEST_F(MultipleChoice, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestio
     }
 }
 
+// A folder whose name a path cannot hold (not UTF-8) is read through a path of another name: the
+// picture is looked for there and named as the learner gave the folder.
+TEST_F(MultipleChoice, AMissingPictureIsNamedInTheFolderAsGiven)
+{
+    Sys.Shown = u"/media/k\uFFFDrd\uFFFDsek"_s;
+    Sequential();
+    Fill({{0, Question(u"Első"_s, TwoOptions, u'a', u"nincs.jpg"_s)}});
+    Form.CurrentIndex = -1;
+
+    Form.KerdesJE();
+
+    EXPECT_EQ(Sys.PicturesTried, QStringList{Folder.Path() + u"/kep/2_nincs.jpg"_s});
+    ASSERT_EQ(Sys.Messages.size(), 1u);
+    EXPECT_EQ(Sys.Messages[0].Prompt.split(u"\r\n"_s).first(), Sys.Shown + u"/kep/2_nincs.jpg"_s);
+}
+
 }  // namespace

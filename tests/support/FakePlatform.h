@@ -39,6 +39,7 @@ public:
     std::set<QString> UnreadablePictures;  // files that exist but cannot be decoded
     QString Folder;
     bool Chosen = false;  // the folder was chosen at the start
+    QString Shown;        // the folder as messages name it; empty: Folder
     QStringList OpenedUrls;
     int Width = 15360;
     int Height = 11520;
@@ -55,6 +56,7 @@ public:
     bool LoadPicture(const QString& path) override;
     QString AppPath() override { return Folder; }
     bool FolderChosen() override { return Chosen; }
+    QString ShownFolder() override { return Shown.isEmpty() ? Folder : Shown; }
     void OpenUrl(const QString& url) override { OpenedUrls.append(url); }
     int ScreenWidth() override { return Width; }
     int ScreenHeight() override { return Height; }

@@ -19,7 +19,7 @@ namespace {
 // are the same at every run.
 class FolderPlatform : public zanmor::QtPlatform {
 public:
-    explicit FolderPlatform(const QString& folder) : QtPlatform(folder) {}
+    explicit FolderPlatform(const QByteArray& folder) : QtPlatform(folder) {}
     float Timer() override { return Clock; }
 
     float Clock = 36000.0f;
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     }
     zanmor::PrepareApplication();
     const QDir output(QString::fromLocal8Bit(argv[2]));
-    FolderPlatform platform(QString::fromLocal8Bit(argv[1]));
+    FolderPlatform platform(argv[1]);
     zanmor::Form1 form(platform);
     form.Form_Load();
     zanmor::MainWindow window(form, [&platform](const QString& path) { return platform.Picture(path); });

@@ -6,15 +6,29 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
 #include <QUrl>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
+
+QtPlatform::QtPlatform(const QByteArray& chosenFolder)
+    : ChosenFolder(QFile::decodeName(chosenFolder)), ChosenFolderName(ChosenFolder)
+{
+    Steady.start();
+    // A path is a QString, which holds only a UTF-8 name: a folder named in Latin-2 (an old archive,
+    // a FAT stick) is entered instead, and its files are opened by paths from there.
+    if (!chosenFolder.isEmpty() && QFile::encodeName(ChosenFolder) != chosenFolder &&
+        ::chdir(chosenFolder.constData()) == 0)
+        ChosenFolder = u"."_s;
+}
 
 float QtPlatform::Timer()
 {

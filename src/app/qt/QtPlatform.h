@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "app/Random.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
@@ -18,8 +19,9 @@ namespace zanmor {
 // picture loading and the desktop's web browser.
 class QtPlatform : public Platform {
 public:
-    // Reads the banks and pictures from the chosen folder, or from the program's own when none is.
-    explicit QtPlatform(QString chosenFolder = {}) : ChosenFolder(std::move(chosenFolder)) { Steady.start(); }
+    // Reads the banks and pictures from the chosen folder, named in the system's bytes (see
+    // StartOptions), or from the program's own when none is.
+    explicit QtPlatform(const QByteArray& chosenFolder = {});
 
     // Redraws every window from its model; runs before events are let in or a box is shown,
     // so the learner sees what the handler has done so far.
@@ -36,6 +38,7 @@ public:
     bool LoadPicture(const QString& path) override;
     QString AppPath() override;
     bool FolderChosen() override { return !ChosenFolder.isEmpty(); }
+    QString ShownFolder() override { return FolderChosen() ? ChosenFolderName : AppPath(); }
     void OpenUrl(const QString& url) override;
     int ScreenWidth() override;
     int ScreenHeight() override;
@@ -56,7 +59,8 @@ private:
     QElapsedTimer LastYield;  // since events were last let in
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
-    QString ChosenFolder;  // empty: the program's own folder
+    QString ChosenFolder;      // the path the files are opened by; empty: the program's own folder
+    QString ChosenFolderName;  // the chosen folder as messages name it
     QHash<QString, QPixmap> QuestionPicture;  // the one LoadPicture read last, by its path
     QHash<QString, QPixmap> StoredPictures;  // the window's own, by resource path
     bool PointerOverridden = false;

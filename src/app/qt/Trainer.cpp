@@ -16,7 +16,7 @@ Form1& Loaded(Form1& form)
 }
 }  // namespace
 
-Trainer::Trainer(const QString& chosenFolder)
+Trainer::Trainer(const QByteArray& chosenFolder)
     : Platform(chosenFolder), Form(Platform),
       Window(Loaded(Form), [this](const QString& path) { return Platform.Picture(path); })
 {
@@ -24,10 +24,15 @@ Trainer::Trainer(const QString& chosenFolder)
     Platform.SetRedraw([this] { Window.Redraw(); });
 }
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZANMOR_VERSION));
+}
+
 void PrepareApplication()
 {
-    QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setApplicationVersion(QStringLiteral(ZANMOR_VERSION));
+    NameApplication();
     // A compact sans-serif with every Hungarian letter, close in width to the classic 8 point
     // dialog font the layout was made for.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));

@@ -10,8 +10,9 @@ namespace zanmor {
 // Needs a QApplication.
 class Trainer {
 public:
-    // Reads the banks and pictures from the chosen folder, or from the program's own when none is.
-    explicit Trainer(const QString& chosenFolder = {});
+    // Reads the banks and pictures from the chosen folder (StartOptions::Folder), or from the
+    // program's own when none is.
+    explicit Trainer(const QByteArray& chosenFolder = {});
     void Show() { Window.show(); }
     MainWindow& View() { return Window; }
     Form1& Model() { return Form; }
@@ -22,7 +23,9 @@ private:
     MainWindow Window;
 };
 
-// Application-wide settings the windows rely on: the name message boxes show and the font.
+// The program's name and version, which message boxes and --version show; needs no application object.
+void NameApplication();
+// Application-wide settings the windows rely on: NameApplication() and the font. Needs a QApplication.
 void PrepareApplication();
 
 }  // namespace zanmor

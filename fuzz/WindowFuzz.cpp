@@ -1,6 +1,8 @@
 // Fuzz target: arbitrary bytes as a bank file of either format, read by the trainer's reader and
 // then shown through the practice and exam presenters on the scripted platform, with the
 // learner's answers and "Ok." in between. The first byte chooses the format and the answers.
+// Every input runs a practice and an exam, tens of inputs a second; ReaderFuzz.cpp fuzzes the
+// reader alone, far faster.
 #include "app/Form1.h"
 #include "support/FakePlatform.h"
 
