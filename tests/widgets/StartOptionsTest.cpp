@@ -185,6 +185,7 @@ TEST(StartWithoutDisplay, HelpVersionAndUnusableFoldersAreAnsweredOnTheTerminal)
     };
     const Case cases[] = {
         {{u"--help"_s}, {}, 0, u"Usage: .+ \\[options\\]\n.*  --folder <DIR> .*"_s, {}},
+        {{u"--help-all"_s}, {}, 0, u"Usage: .+ \\[options\\]\n.*  --folder <DIR> .*"_s, {}},
         {{u"--version"_s}, {}, 0, version, {}},
         // Qt's own options do not make it reach for a display either.
         {{u"-platform"_s, u"xcb"_s, u"-style"_s, u"fusion"_s, u"--version"_s}, {}, 0, version, {}},

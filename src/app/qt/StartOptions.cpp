@@ -98,7 +98,9 @@ StartOptions ReadStartOptions(const QByteArrayList& arguments)
         err << program << ": " << Shown(parser.errorText()) << "\n\n" << parser.helpText();
         return {{}, 2};
     }
-    if (parser.isSet(help)) {
+    // "--help-all", which the help names, would add Qt's own options: the ones above are all a user
+    // of the trainer needs.
+    if (parser.isSet(help) || parser.isSet(u"help-all"_s)) {
         out << parser.helpText();
         return {{}, 0};
     }
