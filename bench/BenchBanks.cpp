@@ -15,19 +15,17 @@ namespace {
 
 // Words of the driving-theory questions, with every accented letter the banks use.
 const std::array<QString, 64> Words = {
-    u"jármű"_s,        u"vezetője"_s,     u"útkereszteződés"_s, u"gépkocsi"_s,     u"sebesség"_s,
-    u"fékút"_s,        u"kerékpáros"_s,   u"gyalogos"_s,        u"járdán"_s,       u"előzés"_s,
-    u"kötelező"_s,     u"tilos"_s,        u"elsőbbséget"_s,     u"forgalom"_s,     u"jelzőlámpa"_s,
-    u"zöld"_s,         u"sárga"_s,        u"piros"_s,           u"útburkolati"_s,  u"jel"_s,
-    u"záróvonal"_s,    u"kanyarban"_s,    u"autópályán"_s,      u"lakott"_s,       u"területen"_s,
-    u"kívül"_s,        u"óvatosan"_s,     u"haladhat"_s,        u"köteles"_s,      u"megállni"_s,
-    u"várakozni"_s,    u"tehergépkocsi"_s, u"pótkocsi"_s,       u"vontatás"_s,     u"biztonsági"_s,
-    u"öv"_s,           u"gyermekülés"_s,  u"ütközés"_s,         u"csúszós"_s,      u"úttest"_s,
-    u"szélén"_s,       u"jobbra"_s,       u"balra"_s,           u"kanyarodás"_s,   u"műszaki"_s,
-    u"ellenőrzés"_s,   u"üzemanyag"_s,    u"fogyasztás"_s,      u"gumiabroncs"_s,  u"kopás"_s,
-    u"éjszaka"_s,      u"tompított"_s,    u"fényszóró"_s,       u"ködlámpa"_s,     u"látótávolság"_s,
-    u"féktávolság"_s,  u"követési"_s,     u"időköz"_s,          u"hőségben"_s,     u"ónos"_s,
-    u"esőben"_s,       u"őrizetlen"_s,    u"vasúti"_s,          u"átjárónál"_s,
+    u"jármű"_s,        u"vezetője"_s,      u"útkereszteződés"_s, u"gépkocsi"_s,   u"sebesség"_s,   u"fékút"_s,
+    u"kerékpáros"_s,   u"gyalogos"_s,      u"járdán"_s,          u"előzés"_s,     u"kötelező"_s,   u"tilos"_s,
+    u"elsőbbséget"_s,  u"forgalom"_s,      u"jelzőlámpa"_s,      u"zöld"_s,       u"sárga"_s,      u"piros"_s,
+    u"útburkolati"_s,  u"jel"_s,           u"záróvonal"_s,       u"kanyarban"_s,  u"autópályán"_s, u"lakott"_s,
+    u"területen"_s,    u"kívül"_s,         u"óvatosan"_s,        u"haladhat"_s,   u"köteles"_s,    u"megállni"_s,
+    u"várakozni"_s,    u"tehergépkocsi"_s, u"pótkocsi"_s,        u"vontatás"_s,   u"biztonsági"_s, u"öv"_s,
+    u"gyermekülés"_s,  u"ütközés"_s,       u"csúszós"_s,         u"úttest"_s,     u"szélén"_s,     u"jobbra"_s,
+    u"balra"_s,        u"kanyarodás"_s,    u"műszaki"_s,         u"ellenőrzés"_s, u"üzemanyag"_s,  u"fogyasztás"_s,
+    u"gumiabroncs"_s,  u"kopás"_s,         u"éjszaka"_s,         u"tompított"_s,  u"fényszóró"_s,  u"ködlámpa"_s,
+    u"látótávolság"_s, u"féktávolság"_s,   u"követési"_s,        u"időköz"_s,     u"hőségben"_s,   u"ónos"_s,
+    u"esőben"_s,       u"őrizetlen"_s,     u"vasúti"_s,          u"átjárónál"_s,
 };
 
 // Words drawn until the text is at least length characters long.

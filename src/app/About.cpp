@@ -50,8 +50,7 @@ Form2::Form2(Platform& platform) : Sys(platform)
 
     LayText(Label2, u"Label2"_s,
             QStringList{u"A nyomtatott kérdésgyűjtemény szerzői: Fehér Ildikó, Molnár Zoltán"_s,
-                        u"Főszerkesztő: Balogh Erika"_s, u"Szerkesztő: Papp Dénes"_s,
-                        u"Műszaki lektor: Farkas Ottó"_s}
+                        u"Főszerkesztő: Balogh Erika"_s, u"Szerkesztő: Papp Dénes"_s, u"Műszaki lektor: Farkas Ottó"_s}
                 .join(CrLf),
             120, 1440, 5172, 1056);
     LayText(Label4, u"Label4"_s,
@@ -68,8 +67,8 @@ Form2::Form2(Platform& platform) : Sys(platform)
                 .join(CrLf),
             120, 3240, 5172, 2172);
     Label3.ForeColor = colours::DarkRed;
-    LayText(Label1, u"Label1"_s,
-            u"Egyedi programot készíttetne? Írjon nekem: zanmor@example.org"_s, 120, 5460, 5172, 732);
+    LayText(Label1, u"Label1"_s, u"Egyedi programot készíttetne? Írjon nekem: zanmor@example.org"_s, 120, 5460, 5172,
+            732);
 
     Command1.Name = u"Command1"_s;
     Command1.Kind = ControlKind::Button;

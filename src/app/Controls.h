@@ -19,8 +19,8 @@ inline constexpr Colour WindowText = 0x80000008;
 inline constexpr Colour WindowBackground = 0x80000005;
 inline constexpr Colour ButtonFace = 0x8000000F;
 inline constexpr Colour Black = 0x00000000;
-inline constexpr Colour Red = 0x000000FF;        // red 255, green 0, blue 0
-inline constexpr Colour Green = 0x0000C000;      // green 192: the tick
+inline constexpr Colour Red = 0x000000FF;    // red 255, green 0, blue 0
+inline constexpr Colour Green = 0x0000C000;  // green 192: the tick
 inline constexpr Colour DarkRed = 0x000000C0;
 inline constexpr Colour White = 0x00FFFFFF;
 inline constexpr Colour DarkGreen = 0x00008000;
@@ -43,19 +43,19 @@ struct Control {
     int Height = 0;
     bool Visible = true;
     bool Enabled = true;
-    int TabIndex = -1;           // order among the controls that take the focus; -1 none
-    bool Default = false;        // the button Enter presses
-    int Value = 0;               // check box: 1 ticked, 0 not
-    int MaxLength = 0;           // text box: 0 unlimited
-    QStringList Items;           // list entries
-    int ListIndex = -1;          // picked list entry, -1 none
-    QString Picture;             // file or resource path of an image or picture box; empty none
+    int TabIndex = -1;     // order among the controls that take the focus; -1 none
+    bool Default = false;  // the button Enter presses
+    int Value = 0;         // check box: 1 ticked, 0 not
+    int MaxLength = 0;     // text box: 0 unlimited
+    QStringList Items;     // list entries
+    int ListIndex = -1;    // picked list entry, -1 none
+    QString Picture;       // file or resource path of an image or picture box; empty none
     Colour ForeColor = colours::WindowText;
     Colour BackColor = colours::ButtonFace;
     bool BorderSingle = false;
     bool Bold = false;
     bool Underline = false;
-    bool AutoSize = false;       // a label that sizes itself to its caption
+    bool AutoSize = false;  // a label that sizes itself to its caption
     bool WordWrap = false;
     Alignment TextAlign = Alignment::Left;
 

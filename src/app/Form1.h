@@ -140,8 +140,8 @@ public:
     void ShowExamVerdict();
 
 private:
-    void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left,
-             int top, int width, int height, unsigned flags);
+    void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
+             int width, int height, unsigned flags);
     void Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width);
     void ApplyLargeLayout();
     // The exam's fixed pools in their hidden lists (exam/ExamFlow.cpp).

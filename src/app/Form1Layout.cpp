@@ -114,9 +114,8 @@ Form1::Form1(Platform& platform) : Sys(platform)
 
     // Focus order: the mode buttons first, as the learner meets them.
     int tab = 0;
-    for (Control* control : {&Command4, &Command1, &Command9, &Command11, &Check2, &Check3, &Check4, &Combo1,
-                             &Command7, &Text1, &Command10, &Check1, &Command6, &Command2, &Command3, &Command8,
-                             &Command5})
+    for (Control* control : {&Command4, &Command1, &Command9, &Command11, &Check2, &Check3, &Check4, &Combo1, &Command7,
+                             &Text1, &Command10, &Check1, &Command6, &Command2, &Command3, &Command8, &Command5})
         control->TabIndex = tab++;
 
     Text1.Text = u"1"_s;
@@ -131,8 +130,8 @@ Form1::Form1(Platform& platform) : Sys(platform)
     LayExamPools();
 }
 
-void Form1::Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left,
-                int top, int width, int height, unsigned flags)
+void Form1::Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
+                int width, int height, unsigned flags)
 {
     control.Name = name;
     control.Kind = kind;
@@ -169,12 +168,12 @@ void Form1::Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2,
 
 QList<Control*> Form1::Controls()
 {
-    return {&Command4, &Command1,  &Command9,  &Command11, &Check2,    &Check3,    &Check4,    &Command6,
-            &Label1,   &Label3(0), &Label3(1), &Label3(2), &Label2(1), &Label2(2), &Label2(3), &Picture1,
-            &Combo1,   &Command7,  &Label10,   &Label11,   &Label16,   &Label4,    &Shape1,    &Label7,
-            &Label5,   &Label6,    &Label8,    &Label13,   &Label14,   &Label15,   &Label9,    &Text1,
-            &Command10, &Check1,   &Image1,    &Image2,    &Label12,   &Command2,  &Command3,  &Command8,
-            &Command5, &List1,     &List2,     &List3,     &List4,     &List5,     &List6};
+    return {&Command4,  &Command1,  &Command9,  &Command11, &Check2,    &Check3,    &Check4,    &Command6,
+            &Label1,    &Label3(0), &Label3(1), &Label3(2), &Label2(1), &Label2(2), &Label2(3), &Picture1,
+            &Combo1,    &Command7,  &Label10,   &Label11,   &Label16,   &Label4,    &Shape1,    &Label7,
+            &Label5,    &Label6,    &Label8,    &Label13,   &Label14,   &Label15,   &Label9,    &Text1,
+            &Command10, &Check1,    &Image1,    &Image2,    &Label12,   &Command2,  &Command3,  &Command8,
+            &Command5,  &List1,     &List2,     &List3,     &List4,     &List5,     &List6};
 }
 
 QList<Line*> Form1::Lines()

@@ -23,7 +23,8 @@ QString CrossingLegend()
         u"A, (B-Ön) = Elöször az A jelű jármű útána a B jelű jármű és ön egyszerre megy."_s,
         u"T, A = Elöször a T jelű jármű utána az A jelű jármű megy."_s,
         u"A?B = Kölcsönös megegyezés alapján haladhatnak tovább."_s,
-    }.join(CrLf);
+    }
+        .join(CrLf);
 }
 
 QString FileNotFoundText(const QString& firstLine)
@@ -61,7 +62,8 @@ QString Credits()
         u"+ Kicseréltem a hibás képeket, néhányat újra is rajzoltam."_s,
         u"+ Új kategória: Teszt, az 50 kérdéses vizsga."_s,
         u"+ A program új változata a honlapon: "_s + HomePage,
-    }.join(CrLf);
+    }
+        .join(CrLf);
 }
 
 }  // namespace zanmor::texts

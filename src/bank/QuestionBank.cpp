@@ -30,7 +30,8 @@ public:
         for (int byte = 0; byte < 256; ++byte) {
             const char raw = static_cast<char>(byte);
             const QString decoded = decoder.decode(QByteArrayView(&raw, 1));
-            Characters[static_cast<std::size_t>(byte)] = decoded.size() == 1 ? decoded.front() : QChar::ReplacementCharacter;
+            Characters[static_cast<std::size_t>(byte)] =
+                decoded.size() == 1 ? decoded.front() : QChar::ReplacementCharacter;
             decoder.resetState();
         }
     }

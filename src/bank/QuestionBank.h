@@ -14,9 +14,9 @@ struct QuestionRecord {
     QString Category;  // "Motor", "Auto" or empty
     QString OptionA;
     QString OptionB;
-    QString OptionC;   // empty for a question with two options
-    QString Answer;    // ordinary question: its last character is the right option's letter
-    QString Picture;   // tail of the picture file name; empty without a picture
+    QString OptionC;  // empty for a question with two options
+    QString Answer;   // ordinary question: its last character is the right option's letter
+    QString Picture;  // tail of the picture file name; empty without a picture
 };
 
 enum class BankFormat { Plain, GeneralRules };
@@ -39,8 +39,8 @@ void ClearBank(QuestionBank& bank);
 // Where the lines of one record stand in its file, numbered from 1; 0 where the record has no such
 // line. Bank authors' tools point at them.
 struct RecordLines {
-    int First = 0;    // the record's first line: a marker line or the question
-    int Marker = 0;   // the last marker line of a general-rules question
+    int First = 0;   // the record's first line: a marker line or the question
+    int Marker = 0;  // the last marker line of a general-rules question
     int Text = 0;
     int OptionA = 0;
     int OptionB = 0;
@@ -62,8 +62,8 @@ constexpr int MaxLineCharacters = 1000;
 // Reads bank file content (Windows-1250 bytes) into the bank from firstIndex on and returns the
 // index after the last record read. Malformed content never fails: short lines leave their field
 // empty, a file ending mid-record leaves the rest of that record empty, lines are kept up to
-// MaxLineCharacters, and records past the bank's capacity are read and dropped. When lines is given, it receives the lines of every record
-// read, the dropped ones included.
+// MaxLineCharacters, and records past the bank's capacity are read and dropped. When lines is given, it receives the
+// lines of every record read, the dropped ones included.
 int ReadBank(const QByteArray& content, BankFormat format, QuestionBank& bank, int firstIndex,
              std::vector<RecordLines>* lines = nullptr);
 

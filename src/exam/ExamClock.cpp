@@ -59,7 +59,8 @@ void Form1::StartExamQuestionClock()
 
 void Form1::TimeOut()
 {
-    const QuestionRecord record = zanmor::QuestionBank::Holds(CurrentIndex) ? QuestionBank[CurrentIndex] : QuestionRecord{};
+    const QuestionRecord record =
+        zanmor::QuestionBank::Holds(CurrentIndex) ? QuestionBank[CurrentIndex] : QuestionRecord{};
     const bool crossing = IsCrossingQuestion(record.Text);
     const auto rightSlot = MarkedSlot(Label4.Caption);
     if (rightSlot)

@@ -66,7 +66,7 @@ TEST(Conversions, ParseNumberRefusesTextsThatAreNotNumbers)
         u""_s,      u"   "_s,  u"-"_s,       u"+"_s,   u"."_s,    u","_s,       u"e5"_s,       u"1e"_s,
         u"1e+"_s,   u"12a"_s,  u"a12"_s,     u"1 2"_s, u"1..2"_s, u"1.2.3"_s,   u"--1"_s,      u"+-1"_s,
         u"1e5.5"_s, u"0x1F"_s, u"Label4"_s,  u"5€"_s,  u"ő"_s,    u"1e99999"_s, u"-1e99999"_s,
-        u"١٢"_s,   // Arabic-Indic digits
+        u"١٢"_s,    // Arabic-Indic digits
         u"１２"_s,  // full-width digits
         u"½"_s,     u"²"_s,    u"12\0003"_s,
     };

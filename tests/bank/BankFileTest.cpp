@@ -61,7 +61,8 @@ TEST_F(BankFile, MissingFileIsReportedAndLeavesTheBankAlone)
     EXPECT_EQ(Form.LoadBankFile(u"2.dat"_s, BankFormat::Plain, 0), std::nullopt);
 
     ASSERT_EQ(Sys.Messages.size(), 1u);
-    EXPECT_EQ(Sys.Messages[0].Prompt, u"2.dat\r\n\r\nfájl nem található!\r\nHa kijavitottad a hibát probálkozz újra!"_s);
+    EXPECT_EQ(Sys.Messages[0].Prompt,
+              u"2.dat\r\n\r\nfájl nem található!\r\nHa kijavitottad a hibát probálkozz újra!"_s);
     EXPECT_EQ(Sys.Messages[0].Style, MsgBoxStyle::CriticalOkOnly);
     EXPECT_EQ(Sys.Messages[0].Title, u"Hiba!"_s);
     EXPECT_EQ(Form.QuestionBank[0].Text, u"korábbi kérdés"_s);
@@ -110,11 +111,13 @@ TEST_F(BankFile, FileThatIsNoBankIsReportedWithWhatIsWrong)
     };
     const std::vector<Case> cases = {
         {"a folder", [](const auto&, const QString& path) { QDir().mkdir(path); }, notRegular},
-        {"a link to an endless device", [](const auto&, const QString& path) { QFile::link(u"/dev/zero"_s, path); }, notRegular},
-        {"a pipe without a writer", [](const auto&, const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); },
+        {"a link to an endless device", [](const auto&, const QString& path) { QFile::link(u"/dev/zero"_s, path); },
          notRegular},
+        {"a pipe without a writer",
+         [](const auto&, const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); }, notRegular},
         {"an empty file", [](const auto& folder, const QString&) { folder.WriteBytes(u"2.dat"_s, {}); }, noQuestion},
-        {"only blank lines", [](const auto& folder, const QString&) { folder.WriteBytes(u"2.dat"_s, "\r\n\r\n\r\n"); }, noQuestion},
+        {"only blank lines", [](const auto& folder, const QString&) { folder.WriteBytes(u"2.dat"_s, "\r\n\r\n\r\n"); },
+         noQuestion},
         {"a file over the bound",
          [](const auto& folder, const QString&) {
              folder.WriteBytes(u"2.dat"_s, QByteArray(MaxBankFileBytes + 1, 'x'));

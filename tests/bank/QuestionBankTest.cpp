@@ -374,11 +374,25 @@ TEST(GeneralRulesBank, CrossingQuestionIsTheExactTextAfterFiveCharacters)
 TEST(BankLines, EveryFieldIsFoundAtItsLineEvenPastTheCapacity)
 {
     const QStringList lines{
-        MotorMarker, AutoMarker, u"1. Kérdés"_s, u"a) Igen."_s, u"b) Nem."_s, u"c) Talán."_s, u"Helyes válasz: a"_s,
-        PictureLine(u"kep.bmp"_s), QString(),                                          // lines 1 to 9
-        u"2.   Az áthaladás sorrendje:"_s, OrderLine(u"A, B"_s), PictureLine(u"x.bmp"_s), QString(),  // 10 to 13
-        u"3. Kérdés"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: b"_s, u"vége"_s,   // 14 to 18
-        u"4. Csonka"_s,                                                                 // 19
+        MotorMarker,
+        AutoMarker,
+        u"1. Kérdés"_s,
+        u"a) Igen."_s,
+        u"b) Nem."_s,
+        u"c) Talán."_s,
+        u"Helyes válasz: a"_s,
+        PictureLine(u"kep.bmp"_s),
+        QString(),  // lines 1 to 9
+        u"2.   Az áthaladás sorrendje:"_s,
+        OrderLine(u"A, B"_s),
+        PictureLine(u"x.bmp"_s),
+        QString(),  // 10 to 13
+        u"3. Kérdés"_s,
+        u"a) Igen."_s,
+        u"b) Nem."_s,
+        u"Helyes válasz: b"_s,
+        u"vége"_s,       // 14 to 18
+        u"4. Csonka"_s,  // 19
     };
     std::vector<RecordLines> at;
     auto bank = std::make_unique<QuestionBank>();
@@ -387,7 +401,8 @@ TEST(BankLines, EveryFieldIsFoundAtItsLineEvenPastTheCapacity)
               QuestionBank::Capacity + 2);
     ASSERT_EQ(at.size(), 4u);
     const auto fields = [](const RecordLines& r) {
-        return std::vector<int>{r.First, r.Marker, r.Text, r.OptionA, r.OptionB, r.OptionC, r.Answer, r.Picture, r.Closing};
+        return std::vector<int>{r.First,   r.Marker, r.Text,    r.OptionA, r.OptionB,
+                                r.OptionC, r.Answer, r.Picture, r.Closing};
     };
     EXPECT_EQ(fields(at[0]), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(fields(at[1]), (std::vector<int>{10, 0, 10, 0, 0, 0, 11, 12, 13}));

@@ -89,14 +89,16 @@ TEST(CheckBankFile, RecordShapes)
          {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, shortLeadIn, QString()},
          {{5, Error, u"column 34"_s}}},
         {"picture outside the picture folder",
-         {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, PictureLine(u"../titok.bmp"_s), QString()},
+         {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, PictureLine(u"../titok.bmp"_s),
+          QString()},
          {{5, Error, u"outside the picture folder"_s}}},
         {"empty question line in the middle",
          {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, QString(), QString(), u"a) x"_s,
           u"b) y"_s, u"Helyes válasz: a"_s, QString(), u"3. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s,
           u"Helyes válasz: a"_s, QString()},
          {{6, Error, u"never shown"_s}}},
-        {"the same question twice", Question(1) + Question(2) + Question(1),
+        {"the same question twice",
+         Question(1) + Question(2) + Question(1),
          {{13, Error, u"the same question as at line 1"_s}}},
         {"file ending inside a question", {u"1. Kérdés?"_s, u"a) Igen."_s}, {{1, Error, u"ends inside"_s}}},
         // Before: "names \"\"", and the options of the question after it judged as a question.
@@ -124,8 +126,15 @@ TEST(CheckBankFile, RecordShapes)
         ExpectFindings(Check(BankBytes(c.lines)), c.expected);
     }
     // A question without its closing line, the next one beginning with "A ": read as a picture.
-    const QStringList unclosed{u"1. Kérdés?"_s, u"a) Igen."_s,  u"b) Nem."_s, u"Helyes válasz: a"_s,
-                               u"A 2. kérdés szövege?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s, QString()};
+    const QStringList unclosed{u"1. Kérdés?"_s,
+                               u"a) Igen."_s,
+                               u"b) Nem."_s,
+                               u"Helyes válasz: a"_s,
+                               u"A 2. kérdés szövege?"_s,
+                               u"a) Igen."_s,
+                               u"b) Nem."_s,
+                               u"Helyes válasz: a"_s,
+                               QString()};
     ExpectFinding(Check(BankBytes(unclosed)), {5, Warning, u"read as the picture line"_s});
 }
 
@@ -171,7 +180,8 @@ TEST(CheckBankFile, GeneralRulesMarkersAndCrossingOrders)
     // A marker the trainer does not know is shown as the question; in a plain bank, any marker is.
     ExpectFinding(Check(BankBytes(QStringList{Motor + u'!'} + Question(1)), BankFormat::GeneralRules),
                   {1, Error, u"marker line the trainer does not know"_s});
-    ExpectFinding(Check(BankBytes(QStringList{Motor} + Question(1))), {1, Error, u"belong to the general-rules bank"_s});
+    ExpectFinding(Check(BankBytes(QStringList{Motor} + Question(1))),
+                  {1, Error, u"belong to the general-rules bank"_s});
 }
 
 TEST(CheckBankFile, WhatTheTrainerWouldDoOtherwiseThanMeant)
@@ -228,8 +238,20 @@ TEST(CheckBankFile, AQuestionTheExamDrawsKeepsABlankAfterItsPlace)
 TEST(CheckBankFile, AnyBytesAtAllAreCheckedWithoutFault)
 {
     // Bytes the format gives meaning to, mixed so that records fall apart in every way.
-    const QByteArray pieces[] = {"\r\n", "\n", "\r", "A ", "c)", "a)", "12. ", "   Az \xE1thalad\xE1s sorrendje:",
-                                 "Speci\xE1lis k\xE9rd\xE9s csak motorosoknak", "B, A", ":", "\x81", "\xC5\x91", "x"};
+    const QByteArray pieces[] = {"\r\n",
+                                 "\n",
+                                 "\r",
+                                 "A ",
+                                 "c)",
+                                 "a)",
+                                 "12. ",
+                                 "   Az \xE1thalad\xE1s sorrendje:",
+                                 "Speci\xE1lis k\xE9rd\xE9s csak motorosoknak",
+                                 "B, A",
+                                 ":",
+                                 "\x81",
+                                 "\xC5\x91",
+                                 "x"};
     std::mt19937 dice(1501);
     for (int file = 0; file < 300; ++file) {
         QByteArray bytes;

@@ -78,12 +78,14 @@ inline void ExpectFindings(const std::vector<Finding>& found, const std::vector<
                    finding.Level == wanted.Level && finding.Text.contains(wanted.Says);
         });
         ASSERT_NE(match, found.end()) << "line " << wanted.Line << " should say: " << wanted.Says.toStdString()
-                                      << "\nfound:\n" << all.toStdString();
+                                      << "\nfound:\n"
+                                      << all.toStdString();
         used[static_cast<std::size_t>(match - found.begin())] = true;
     }
 }
 
-inline std::vector<Finding> Check(const QByteArray& bytes, BankFormat format = BankFormat::Plain, BankRole role = BankRole::Other)
+inline std::vector<Finding> Check(const QByteArray& bytes, BankFormat format = BankFormat::Plain,
+                                  BankRole role = BankRole::Other)
 {
     return CheckBankFile(u"bank.dat"_s, bytes, format, role);
 }

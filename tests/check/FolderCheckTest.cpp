@@ -174,13 +174,15 @@ TEST(CheckCommand, ReportsFileAndLineAndFailsOnAnError)
     folder.WriteBank(u"5.dat"_s, {u"1. Kérdés?"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: d"_s, QString()});
     std::tie(status, output) = run({folder.Path()});
     EXPECT_EQ(status, 1);
-    EXPECT_TRUE(output.startsWith(folder.Path() + u"/5.dat:4: error: the answer line names \"d\""_s)) << output.toStdString();
+    EXPECT_TRUE(output.startsWith(folder.Path() + u"/5.dat:4: error: the answer line names \"d\""_s))
+        << output.toStdString();
 
     // Single files: "1.dat" is read as a general-rules bank, another name as a plain one unless told.
     const QString crossing = QDir(folder.Path()).filePath(u"sajat.dat"_s);
     QFile file(crossing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(BankBytes({u"1.   Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s), QString()}));
+    file.write(
+        BankBytes({u"1.   Az áthaladás sorrendje:"_s, OrderLine(u"B, A"_s), PictureLine(u"k.bmp"_s), QString()}));
     file.close();
     folder.WritePicture(u"1_k.bmp"_s);  // the picture is looked for in the kep/ beside the file
     std::tie(status, output) = run({crossing});

@@ -75,9 +75,8 @@ TEST(CrossingAnswerSets, TwoUserSetsAlsoRecogniseTheReversedJointForms)
 
 TEST(CrossingAnswerSets, ThreeUserSetsFollowOnePatternWithTheirThirdRoadUser)
 {
-    const QStringList pattern{u"A, Z, B"_s, u"A, B, Z"_s,   u"A?B, Z"_s,   u"A, (Z-B)"_s,
-                              u"B, Z, A"_s, u"B, A, Z"_s,   u"Z, A, B"_s,  u"Z, B, A"_s,
-                              u"B, (A?Z)"_s, u"B, (A-Z)"_s, u"(A-B), Z"_s, u"Z, (A-B)"_s};
+    const QStringList pattern{u"A, Z, B"_s, u"A, B, Z"_s, u"A?B, Z"_s,   u"A, (Z-B)"_s, u"B, Z, A"_s,  u"B, A, Z"_s,
+                              u"Z, A, B"_s, u"Z, B, A"_s, u"B, (A?Z)"_s, u"B, (A-Z)"_s, u"(A-B), Z"_s, u"Z, (A-B)"_s};
     const QString thirds[] = {u"L"_s, u"C"_s, u"T"_s, u"Ön"_s};
     for (int number = 5; number <= 8; ++number) {
         SCOPED_TRACE(::testing::Message() << "set " << number);

@@ -43,8 +43,8 @@ TEST_F(CrossingAnswers, FillingPutsTheWholeSetOfTheAnswerIntoTheListWithNothingP
         int set;
     };
     const Case cases[] = {
-        {u"Ön, C, A, B"_s, 1}, {u"(B?A)"_s, 2},    {u"(T-A)"_s, 3},       {u"Ön, A"_s, 4},
-        {u"A?B, L"_s, 5},      {u"B, (A?C)"_s, 6}, {u"(A-B), T"_s, 7},    {u"Ön, (A-B)"_s, 8},
+        {u"Ön, C, A, B"_s, 1}, {u"(B?A)"_s, 2},    {u"(T-A)"_s, 3},    {u"Ön, A"_s, 4},
+        {u"A?B, L"_s, 5},      {u"B, (A?C)"_s, 6}, {u"(A-B), T"_s, 7}, {u"Ön, (A-B)"_s, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());

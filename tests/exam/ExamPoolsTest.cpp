@@ -1,5 +1,5 @@
-#include "app/Form1.h"
 #include "exam/ExamPools.h"
+#include "app/Form1.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrinters.h"
 

@@ -24,15 +24,15 @@ TEST(ExamDrawPosition, NeverPositionZeroAndNothingWithoutASecondEntry)
         std::optional<int> position;
     };
     const Case cases[] = {
-        {596, 0.0f, 1},              // r = 0 gives the second entry, never the first
-        {596, LargestBelowOne, 595}, // the last entry, never past it
+        {596, 0.0f, 1},               // r = 0 gives the second entry, never the first
+        {596, LargestBelowOne, 595},  // the last entry, never past it
         {596, 0.5f, 298},
         {253, 0.0f, 1},
         {253, LargestBelowOne, 252},
         {2, 0.0f, 1},
         {2, 0.75f, 1},
         {2, LargestBelowOne, std::nullopt},  // single precision rounds 1 + r up to 2: drawn again
-        {1, 0.0f, std::nullopt},     // a single entry offers no position
+        {1, 0.0f, std::nullopt},             // a single entry offers no position
         {1, LargestBelowOne, std::nullopt},
         {0, 0.0f, std::nullopt},
         {0, 0.5f, std::nullopt},
@@ -56,7 +56,7 @@ TEST(ExamCaption, ProgressReplacesTheNumberUpToTheFirstDotOfTheFirstFiveCharacte
         {u"1119. Utolsó"_s, 50, u"50/50 Utolsó"_s},      // the dot at position 5
         {u"12.4. Két pont"_s, 3, u"50/34. Két pont"_s},  // dots at 3 and 5: cut after 3
         {u"Kérdés. Pont később"_s, 9, u"Kérdés. Pont később"_s},
-        {u"12345. Hat"_s, 9, u"12345. Hat"_s},           // the dot at position 6 is too late
+        {u"12345. Hat"_s, 9, u"12345. Hat"_s},  // the dot at position 6 is too late
         {u"1."_s, 2, u"50/2"_s},
         {u"ab"_s, 2, u"ab"_s},
         {QString(), 2, QString()},
@@ -90,14 +90,10 @@ TEST(ExamTimes, WholeSecondsRoundHalfToEvenAndNeverBackwards)
         int seconds;
     };
     const Case cases[] = {
-        {45000.0, 45000.4, 0},
-        {45000.0, 45059.6, 60},
-        {45000.0, 45000.5, 0},   // halves go to the even neighbour
-        {45000.0, 45001.5, 2},
-        {45000.0, 45002.5, 2},
-        {86395.0, 86405.0, 10},  // the steady clock knows no midnight
-        {45000.0, 44990.0, 0},   // never backwards
-        {0.0, 43000.0, 32767},   // more than 16 bits hold
+        {45000.0, 45000.4, 0}, {45000.0, 45059.6, 60}, {45000.0, 45000.5, 0},   // halves go to the even neighbour
+        {45000.0, 45001.5, 2}, {45000.0, 45002.5, 2},  {86395.0, 86405.0, 10},  // the steady clock knows no midnight
+        {45000.0, 44990.0, 0},                                                  // never backwards
+        {0.0, 43000.0, 32767},                                                  // more than 16 bits hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.then << " to " << c.now);

@@ -20,7 +20,7 @@ TEST(RandomQuestionIndex, EndsOfTheDrawGiveTheFirstAndLastIndexOfTheRange)
         int index;
     };
     const Case cases[] = {
-        {0.0f, 188, 1},  {0.5f, 188, 95},  {LargestBelowOne, 188, 188},
+        {0.0f, 188, 1},  {0.5f, 188, 95},   {LargestBelowOne, 188, 188},
         {0.0f, 239, 1},  {0.99f, 239, 237}, {LargestBelowOne, 239, 239},
         {0.0f, 1119, 1}, {0.5f, 1119, 560}, {LargestBelowOne, 1119, 1119},
     };
@@ -50,9 +50,8 @@ TEST(DrawPosition, SplitsTheDrawEvenlyAmongThePoolItems)
         int position;
     };
     const Case cases[] = {
-        {0.0f, 1, 0},  {LargestBelowOne, 1, 0},
-        {0.0f, 2, 0},  {0.49f, 2, 0}, {0.5f, 2, 1}, {LargestBelowOne, 2, 1},
-        {0.0f, 3, 0},  {0.33f, 3, 0}, {0.34f, 3, 1}, {0.66f, 3, 1}, {0.67f, 3, 2}, {LargestBelowOne, 3, 2},
+        {0.0f, 1, 0}, {LargestBelowOne, 1, 0}, {0.0f, 2, 0},  {0.49f, 2, 0}, {0.5f, 2, 1},  {LargestBelowOne, 2, 1},
+        {0.0f, 3, 0}, {0.33f, 3, 0},           {0.34f, 3, 1}, {0.66f, 3, 1}, {0.67f, 3, 2}, {LargestBelowOne, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "r=" << c.r << " count=" << c.count);
@@ -71,7 +70,7 @@ TEST(MatchesAnswer, ComparesTheOptionsOwnLetterWithTheLastCharacterOfTheAnswer)
         {u"b) Igen."_s, u"Helyes válasz: b"_s, true},
         {u"a) Nem."_s, u"Helyes válasz: b"_s, false},
         {u"b) Igen."_s, u"b"_s, true},
-        {u"B) Igen."_s, u"Helyes válasz: b"_s, false},  // case counts
+        {u"B) Igen."_s, u"Helyes válasz: b"_s, false},   // case counts
         {u"b) Igen."_s, u"Helyes válasz: b "_s, false},  // the very last character, blank or not
         {u"ő) Ékezetes betű."_s, u"Helyes válasz: ő"_s, true},
         {QString(), u"Helyes válasz: b"_s, false},  // an empty option names nothing

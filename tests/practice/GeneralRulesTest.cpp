@@ -446,9 +446,8 @@ TEST_F(GeneralRules, SequentialStepAndJumpGoToTheSecondQuestionWhereThereIsNone)
         int shown;
     };
     const Jump jumps[] = {
-        {u"1"_s, 0},   {u"3"_s, 2},     {u"2.6"_s, 2},  {u"1501"_s, 1500}, {u"100"_s, 1},
-        {u"1502"_s, 1}, {u"0"_s, 1},    {u"-4"_s, 1},   {u"40000"_s, 1},   {QString(), 1},
-        {u"x"_s, 1},
+        {u"1"_s, 0}, {u"3"_s, 2},  {u"2.6"_s, 2},   {u"1501"_s, 1500}, {u"100"_s, 1}, {u"1502"_s, 1},
+        {u"0"_s, 1}, {u"-4"_s, 1}, {u"40000"_s, 1}, {QString(), 1},    {u"x"_s, 1},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(::testing::Message() << "jump to \"" << jump.typed.toStdString() << '"');
@@ -520,8 +519,8 @@ TEST_F(GeneralRules, EachQuestionPutsTheWindowIntoTheLayoutOfItsKind)
         SCOPED_TRACE("crossing order after an answered one: the verdict line is emptied, not hidden");
         ExpectCrossingLayout(records[5], true);
     }
-    EXPECT_EQ(Sys.PicturesTried, (QStringList{PicturePath(u"k0.bmp"_s), PicturePath(u"p1.bmp"_s),
-                                              PicturePath(u"k4.bmp"_s)}));
+    EXPECT_EQ(Sys.PicturesTried,
+              (QStringList{PicturePath(u"k0.bmp"_s), PicturePath(u"p1.bmp"_s), PicturePath(u"k4.bmp"_s)}));
     EXPECT_TRUE(Sys.Messages.empty());
 }
 
@@ -532,12 +531,9 @@ TEST_F(GeneralRules, CrossingQuestionIsTheExactTextBehindAFiveCharacterPrefix)
         bool crossing;
     };
     const Case cases[] = {
-        {u"12.  Az áthaladás sorrendje:"_s, true},
-        {u"1234Az áthaladás sorrendje:"_s, false},
-        {u"123456Az áthaladás sorrendje:"_s, false},
-        {u"Az áthaladás sorrendje:"_s, false},
-        {u"12.  az áthaladás sorrendje:"_s, false},
-        {u"12.  AZ ÁTHALADÁS SORRENDJE:"_s, false},
+        {u"12.  Az áthaladás sorrendje:"_s, true},   {u"1234Az áthaladás sorrendje:"_s, false},
+        {u"123456Az áthaladás sorrendje:"_s, false}, {u"Az áthaladás sorrendje:"_s, false},
+        {u"12.  az áthaladás sorrendje:"_s, false},  {u"12.  AZ ÁTHALADÁS SORRENDJE:"_s, false},
         {u"12.  Az áthaladás sorrendje: "_s, false},
     };
     Sequential();
@@ -646,8 +642,8 @@ TEST_F(GeneralRules, SearchThatFindsNoQuestionForTheCategoriesEndsWithAMessageOn
         EXPECT_TRUE(Form.Label1.Visible);
         for (int slot = 1; slot <= 3; ++slot)
             EXPECT_FALSE(Form.Label2(slot).Visible) << "option row " << slot;
-        for (const Control* hidden : {&Form.Label3(0), &Form.Label3(1), &Form.Label3(2), &Form.Combo1,
-                                      &Form.Command7, &Form.Label10, &Form.Label11, &Form.Picture1})
+        for (const Control* hidden : {&Form.Label3(0), &Form.Label3(1), &Form.Label3(2), &Form.Combo1, &Form.Command7,
+                                      &Form.Label10, &Form.Label11, &Form.Picture1})
             EXPECT_FALSE(hidden->Visible) << hidden->Name.toStdString();
         EXPECT_FALSE(Form.Command2.Enabled);
         EXPECT_TRUE(Form.Command3.Enabled) << "the learner can choose other categories";

@@ -44,15 +44,10 @@ TEST_F(ModeControl, StartNumberChoosesTheFirstQuestionOfTheRun)
         int shown;
     };
     const Case cases[] = {
-        {Jarmuel, 10, u"1"_s, 0},
-        {Jarmuel, 10, QString(), 0},
-        {Jarmuel, 10, u"4"_s, 3},
-        {Jarmuel, 242, u"241"_s, 240},
-        {Jarmuel, 10, u"241"_s, 1},  // record 240 is empty: on to the second record
-        {Jarmuel, 242, u"242"_s, 0},  // above the limit: from question 1
-        {Jarmuel, 242, u"9999"_s, 0},
-        {Munka, 242, u"241"_s, 240},
-        {Munka, 242, u"242"_s, 0},
+        {Jarmuel, 10, u"1"_s, 0},      {Jarmuel, 10, QString(), 0}, {Jarmuel, 10, u"4"_s, 3},
+        {Jarmuel, 242, u"241"_s, 240}, {Jarmuel, 10, u"241"_s, 1},  // record 240 is empty: on to the second record
+        {Jarmuel, 242, u"242"_s, 0},                                // above the limit: from question 1
+        {Jarmuel, 242, u"9999"_s, 0},  {Munka, 242, u"241"_s, 240}, {Munka, 242, u"242"_s, 0},
     };
     Sequential();
     for (const Case& c : cases) {
@@ -319,7 +314,8 @@ TEST_F(ModeControl, OkAndPlusCallThePresenterOfTheRunningMode)
     };
     Folder.WritePicture(u"2_p.jpg"_s);
     Folder.WritePicture(u"5_p.jpg"_s);
-    Form.QuestionBank[0] = zanmor::practice_tests::Question(u"Kérdés"_s, {u"a) Igen."_s, u"b) Nem."_s}, u'a', u"p.jpg"_s);
+    Form.QuestionBank[0] =
+        zanmor::practice_tests::Question(u"Kérdés"_s, {u"a) Igen."_s, u"b) Nem."_s}, u'a', u"p.jpg"_s);
     Form.QuestionBank[1] = Form.QuestionBank[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

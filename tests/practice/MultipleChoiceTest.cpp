@@ -182,14 +182,30 @@ TEST_F(MultipleChoice, DealsEachOptionIntoTheDrawnSlotUnderTheSlotsLetter)
         QString marker;
     };
     const Case cases[] = {
-        {"all first free slots", ThreeOptions, u'b', {0.0f, 0.0f, 0.0f},
-         {u"a) Fékez."_s, u"b) Gyorsít."_s, u"c) Kormányoz."_s}, u"2"_s},
-        {"b) drawn into the first slot", ThreeOptions, u'b', {0.5f, 0.0f, 0.0f},
-         {u"a) Gyorsít."_s, u"b) Fékez."_s, u"c) Kormányoz."_s}, u"1"_s},
-        {"all last free slots", ThreeOptions, u'a', {LargestBelowOne, LargestBelowOne, LargestBelowOne},
-         {u"a) Kormányoz."_s, u"b) Gyorsít."_s, u"c) Fékez."_s}, u"3"_s},
-        {"two options swapped", TwoOptions, u'a', {LargestBelowOne, 0.0f},
-         {u"a) Nem."_s, u"b) Igen."_s, QString()}, u"2"_s},
+        {"all first free slots",
+         ThreeOptions,
+         u'b',
+         {0.0f, 0.0f, 0.0f},
+         {u"a) Fékez."_s, u"b) Gyorsít."_s, u"c) Kormányoz."_s},
+         u"2"_s},
+        {"b) drawn into the first slot",
+         ThreeOptions,
+         u'b',
+         {0.5f, 0.0f, 0.0f},
+         {u"a) Gyorsít."_s, u"b) Fékez."_s, u"c) Kormányoz."_s},
+         u"1"_s},
+        {"all last free slots",
+         ThreeOptions,
+         u'a',
+         {LargestBelowOne, LargestBelowOne, LargestBelowOne},
+         {u"a) Kormányoz."_s, u"b) Gyorsít."_s, u"c) Fékez."_s},
+         u"3"_s},
+        {"two options swapped",
+         TwoOptions,
+         u'a',
+         {LargestBelowOne, 0.0f},
+         {u"a) Nem."_s, u"b) Igen."_s, QString()},
+         u"2"_s},
         {"short option lines", {u"a"_s, u"b)"_s}, u'b', {0.0f, 0.0f}, {u"a)a"_s, u"b)"_s, QString()}, u"2"_s},
     };
     Sequential();
@@ -217,8 +233,8 @@ TEST_F(MultipleChoice, EveryArrangementIsEquallyReachableAndTheMarkerFollowsTheR
         const QString rightOption = ThreeOptions.at(right.unicode() - u'a').sliced(2);
         for (int first = 0; first < 3; ++first) {
             for (int second = 0; second < 2; ++second) {
-                SCOPED_TRACE(::testing::Message() << "right " << char(right.unicode()) << ", positions " << first
-                                                  << ", " << second);
+                SCOPED_TRACE(::testing::Message()
+                             << "right " << char(right.unicode()) << ", positions " << first << ", " << second);
                 Form.CurrentIndex = -1;
                 Form.Label4.Caption = u"Label4"_s;
                 Sys.Draws = {(first + 0.5f) / 3.0f, (second + 0.5f) / 2.0f, 0.0f};
@@ -345,7 +361,8 @@ TEST_F(MultipleChoice, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestio
 
         const QString path = Folder.Path() + u"/kep/2_"_s + c.picture;
         ASSERT_EQ(Sys.Messages.size(), 1u);
-        EXPECT_EQ(Sys.Messages[0].Prompt, path + u"\r\n\r\nfájl nem található!\r\nHa kijavitottad a hibát probálkozz újra!"_s);
+        EXPECT_EQ(Sys.Messages[0].Prompt,
+                  path + u"\r\n\r\nfájl nem található!\r\nHa kijavitottad a hibát probálkozz újra!"_s);
         EXPECT_EQ(Sys.Messages[0].Style, MsgBoxStyle::CriticalOkOnly);
         EXPECT_EQ(Sys.Messages[0].Title, u"Hiba!"_s);
         EXPECT_EQ(Sys.PicturesTried.contains(path), c.tried);

@@ -94,10 +94,7 @@ protected:
         Form.Combo1_Click();
     }
 
-    QStringList Captions() const
-    {
-        return {Form.Label2(1).Caption, Form.Label2(2).Caption, Form.Label2(3).Caption};
-    }
+    QStringList Captions() const { return {Form.Label2(1).Caption, Form.Label2(2).Caption, Form.Label2(3).Caption}; }
 
     zanmor::testing::FakePlatform Sys;
     zanmor::testing::TestFolder Folder;

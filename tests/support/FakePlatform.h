@@ -32,7 +32,7 @@ public:
     int RndCalls = 0;
     int Reseeds = 0;
     int Yields = 0;
-    std::function<void()> OnDoEvents;            // runs inside each DoEvents
+    std::function<void()> OnDoEvents;  // runs inside each DoEvents
     std::vector<Message> Messages;
     std::function<void(const Message&)> OnMsgBox;  // runs while the box is open
     QStringList PicturesTried;

@@ -24,9 +24,9 @@ Problems ReadQuestion(const char* order, const std::vector<const char*>& scene)
 
 TEST(CrossingScene, ASoundSceneWithTheRulesOrderReads)
 {
-    const Problems problems = ReadQuestion("B, A", {"roads south east north west", "main-road west east",
-                                                   "sign north give-way", "sign south stop",
-                                                   "user A car from south straight", "user B car from east left"});
+    const Problems problems =
+        ReadQuestion("B, A", {"roads south east north west", "main-road west east", "sign north give-way",
+                              "sign south stop", "user A car from south straight", "user B car from east left"});
     EXPECT_TRUE(problems.Empty()) << problems.All().front().second.toStdString();
 }
 
@@ -39,29 +39,46 @@ TEST(CrossingScene, RefusesUnknownWordsAndImpossibleScenesAtTheirLine)
         const char* Problem;  // the start of the first problem
     };
     const Case cases[] = {
-        {"A, B", {"roads south north east", "user A car from south straight", "user B lorry from north straight"},
-         5, "unknown kind of road user \"lorry\""},
-        {"A, B", {"roads south north east west", "user A car from south straight", "user B car from south left"},
-         5, "A and B wait at the same arm"},
-        {"A, B", {"roads south north east", "main-road south north", "sign west stop"}, 5,
+        {"A, B",
+         {"roads south north east", "user A car from south straight", "user B lorry from north straight"},
+         5,
+         "unknown kind of road user \"lorry\""},
+        {"A, B",
+         {"roads south north east west", "user A car from south straight", "user B car from south left"},
+         5,
+         "A and B wait at the same arm"},
+        {"A, B",
+         {"roads south north east", "main-road south north", "sign west stop"},
+         5,
          "the crossing has no west arm"},
-        {"A, B", {"roads south north east west", "light south green", "light north green", "light east red",
-                  "light west red", "officer arms east west"},
-         1, "lights go without signs and officers"},
-        {"A, B", {"roads south north east", "user A car from south left"}, 4,
-         "the path of A leads to a missing arm"},
-        {"A, B", {"roads south north east", "officer arms south east"}, 4,
+        {"A, B",
+         {"roads south north east west", "light south green", "light north green", "light east red", "light west red",
+          "officer arms east west"},
+         1,
+         "lights go without signs and officers"},
+        {"A, B", {"roads south north east", "user A car from south left"}, 4, "the path of A leads to a missing arm"},
+        {"A, B",
+         {"roads south north east", "officer arms south east"},
+         4,
          "the officer's arms point to two opposite arms"},
-        {"A, B", {"user A car from south straight"}, 3,
+        {"A, B",
+         {"user A car from south straight"},
+         3,
          "a crossing-order question's scene begins with a \"roads\" line"},
-        {"A, B, C", {"roads south north east", "user A car from south straight", "user B car from north straight"},
-         1, "\"A, B, C\" is not an entry of the answer list"},
+        {"A, B, C",
+         {"roads south north east", "user A car from south straight", "user B car from north straight"},
+         1,
+         "\"A, B, C\" is not an entry of the answer list"},
         // B comes from A's right, so A waits for B.
-        {"A, B", {"roads south east north west", "user A car from south straight", "user B car from east straight"},
-         1, "\"A, B\" is not the rules' order \"B, A\""},
+        {"A, B",
+         {"roads south east north west", "user A car from south straight", "user B car from east straight"},
+         1,
+         "\"A, B\" is not the rules' order \"B, A\""},
         // Two oncoming left turns with nothing else deciding between them.
-        {"A, B", {"roads south north east west", "user A car from south left", "user B car from north left"},
-         1, "the rules settle no order here"},
+        {"A, B",
+         {"roads south north east west", "user A car from south left", "user B car from north left"},
+         1,
+         "the rules settle no order here"},
     };
     for (const Case& c : cases) {
         const Problems problems = ReadQuestion(c.Order, c.Scene);

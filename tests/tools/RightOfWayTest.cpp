@@ -95,9 +95,8 @@ TEST(RightOfWayPaths, MeetAsRightHandTrafficWithSmallRightAndWideLeftArcs)
         const char* Meets;
     };
     const Row rows[] = {
-        {Ahead, E, "xxm"}, {Ahead, N, ".x."}, {Ahead, W, "xm."},
-        {Left, E, "mx."},  {Left, N, "xxm"},  {Left, W, "xx."},
-        {Right, E, "..."}, {Right, N, ".m."}, {Right, W, "m.."},
+        {Ahead, E, "xxm"}, {Ahead, N, ".x."}, {Ahead, W, "xm."}, {Left, E, "mx."},  {Left, N, "xxm"},
+        {Left, W, "xx."},  {Right, E, "..."}, {Right, N, ".m."}, {Right, W, "m.."},
     };
     const Path paths[] = {Ahead, Left, Right};
     for (const Row& row : rows) {

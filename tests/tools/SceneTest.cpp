@@ -1,5 +1,5 @@
-#include "scene/Lights.h"
 #include "scene/Scene.h"
+#include "scene/Lights.h"
 #include "scene/Signs.h"
 #include "support/GuiApplication.h"
 #include "support/QtPrinters.h"
@@ -94,10 +94,10 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
 TEST(SceneSource, AnOrdinaryQuestionMayShowACrossing)
 {
     Problems problems;
-    const std::vector<Description> found = Descriptions(
-        QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
-                          "scene: user Ön car from south right\nscene: user A car from north straight\n"),
-        problems);
+    const std::vector<Description> found =
+        Descriptions(QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
+                                       "scene: user Ön car from south right\nscene: user A car from north straight\n"),
+                     problems);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(Read(found[0], problems));
     EXPECT_TRUE(problems.Empty()) << Texts(problems).join(u'\n').toStdString();

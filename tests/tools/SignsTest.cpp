@@ -1,6 +1,6 @@
+#include "scene/Signs.h"
 #include "scene/Lights.h"
 #include "scene/Scene.h"
-#include "scene/Signs.h"
 #include "support/GuiApplication.h"
 #include "support/QtPrinters.h"
 

@@ -24,11 +24,11 @@ class EnterKey : public testing::WindowFixture {
 protected:
     EnterKey()
     {
-        QStringList general = practice_tests::CrossingRecord(u"1.   Az áthaladás sorrendje:"_s, u"B, A"_s,
-                                                             u"kereszt.bmp"_s);
+        QStringList general =
+            practice_tests::CrossingRecord(u"1.   Az áthaladás sorrendje:"_s, u"B, A"_s, u"kereszt.bmp"_s);
         for (int number = 2; number <= 1120; ++number)
-            general += practice_tests::PlainRecord(u"%1. Általános kérdés"_s.arg(number),
-                                                   {u"a) Igen."_s, u"b) Nem."_s}, u'a');
+            general +=
+                practice_tests::PlainRecord(u"%1. Általános kérdés"_s.arg(number), {u"a) Igen."_s, u"b) Nem."_s}, u'a');
         Folder.WriteBank(u"1.dat"_s, general);
         Folder.WriteBank(u"2.dat"_s, practice_tests::NumberedBank(189));
         Folder.WritePicture(u"1_kereszt.bmp"_s);
@@ -53,23 +53,27 @@ TEST_F(EnterKey, AfterMouseClicksPressesTheDefaultButtonOnly)
         std::function<void()> clicks;
     };
     const Way ways[] = {
-        {"TESZT, an option", [this] {
+        {"TESZT, an option",
+         [this] {
              Click(Form.Command11);
              ClickRightOption();
          }},
-        {"in the exam: Ok., an option", [this] {
+        {"in the exam: Ok., an option",
+         [this] {
              Click(Form.Command11);
              ClickRightOption();
              Click(Form.Command2);
              ClickRightOption();
          }},
-        {"in practice: Ok., an option", [this] {
+        {"in practice: Ok., an option",
+         [this] {
              Click(Form.Command1);
              ClickRightOption();
              Click(Form.Command2);
              ClickRightOption();
          }},
-        {"a crossing order picked, Kész!", [this] {
+        {"a crossing order picked, Kész!",
+         [this] {
              Click(Form.Check1);  // in order, from the first question: the crossing one
              Click(Form.Command4);
              Click(Form.Command6);

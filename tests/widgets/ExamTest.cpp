@@ -19,8 +19,8 @@ protected:
     {
         QStringList general;
         for (int number = 1; number <= 1120; ++number)
-            general << u"%1. Általános kérdés"_s.arg(number) << u"a) Igen."_s << u"b) Nem."_s
-                    << u"Helyes válasz: a"_s << QString();
+            general << u"%1. Általános kérdés"_s.arg(number) << u"a) Igen."_s << u"b) Nem."_s << u"Helyes válasz: a"_s
+                    << QString();
         Folder.WriteBank(u"1.dat"_s, general);
         Folder.WriteBank(u"2.dat"_s, {u"1. Elméleti kérdés"_s, u"a) Igen."_s, u"b) Nem."_s, u"Helyes válasz: a"_s});
         Open();

@@ -25,7 +25,8 @@ QMap<QString, QString> Snapshot(const QString& folder)
         QString state = u"%1 %2"_s.arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
         QFile file(info.filePath());
         if (info.isFile() && file.open(QIODevice::ReadOnly))
-            state += u' ' + QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+            state +=
+                u' ' + QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
         files.insert(info.filePath(), state);
     }
     return files;

@@ -1,5 +1,5 @@
-#include "QtPlatform.h"
 #include "StartOptions.h"
+#include "QtPlatform.h"
 #include "app/Form1.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolder.h"

@@ -114,10 +114,7 @@ public:
 private:
     QString Next() const { return Lines.value(At); }
 
-    void Fail(const QString& what)
-    {
-        Result.Errors.append(u"%1:%2: %3"_s.arg(Source).arg(FirstLine).arg(what));
-    }
+    void Fail(const QString& what) { Result.Errors.append(u"%1:%2: %3"_s.arg(Source).arg(FirstLine).arg(what)); }
 
     // A tag line the block must begin with; its text, empty (with an error) when it is missing.
     QString Tag(const QString& tag)

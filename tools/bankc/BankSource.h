@@ -67,9 +67,9 @@ struct TopicCount {
 
 struct CompileResult {
     QByteArray Bank;
-    QStringList Pictures;                   // picture names, as the records carry them
-    QStringList Errors;                     // "source:line: what is wrong"
-    std::map<QString, TopicCount> Topics;   // by topic, in the sources' spelling
+    QStringList Pictures;                  // picture names, as the records carry them
+    QStringList Errors;                    // "source:line: what is wrong"
+    std::map<QString, TopicCount> Topics;  // by topic, in the sources' spelling
 };
 
 // Compiles the sources one after the other into one bank.

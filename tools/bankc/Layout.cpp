@@ -14,7 +14,7 @@ namespace {
 
 // The topics of traffic situations: right of way, lanes and turning, roundabouts, overtaking,
 // trams, pedestrians and cyclists, railway crossings.
-const QStringList SituationTopics = {u"elsobbseg"_s, u"keresztezodes"_s, u"savok"_s, u"korforgalom"_s,
+const QStringList SituationTopics = {u"elsobbseg"_s, u"keresztezodes"_s, u"savok"_s,    u"korforgalom"_s,
                                      u"elozes"_s,    u"villamos"_s,      u"gyalogos"_s, u"vasut"_s};
 
 QString RoleName(Role role)
@@ -96,8 +96,10 @@ std::vector<int> LayOutGeneralRules(const std::vector<LaidOutQuestion>& question
     for (Role role : {Role::Situation, Role::Mgv, Role::Other}) {
         const auto r = static_cast<std::size_t>(role);
         if (taken[r] != free[r].size()) {
-            errors.append(u"the full general-rules bank has %1 places for %2 questions, the sources hold %3"_s.arg(
-                free[r].size()).arg(RoleName(role)).arg(taken[r]));
+            errors.append(
+                u"the full general-rules bank has %1 places for %2 questions, the sources hold %3"_s.arg(free[r].size())
+                    .arg(RoleName(role))
+                    .arg(taken[r]));
             fits = false;
         }
     }

@@ -43,8 +43,7 @@ BankRole RoleOfFileName(const QString& fileName);
 // One bank file's content on its own: encoding and line ends, the shape of every record, the
 // capacity, duplicate questions, and what the trainer would read differently from what the author
 // meant.
-std::vector<Finding> CheckBankFile(const QString& file, const QByteArray& content, BankFormat format,
-                                   BankRole role);
+std::vector<Finding> CheckBankFile(const QString& file, const QByteArray& content, BankFormat format, BankRole role);
 
 // A bank file named on the command line: read as the trainer reads a bank (a regular file, within
 // its size bound), checked, and its pictures looked for in the folder "kep" beside it.

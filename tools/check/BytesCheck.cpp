@@ -74,7 +74,11 @@ bool LooksLikeUtf8(const QByteArray& content)
     bool multiByte = false;
     for (qsizetype i = content.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0; i < content.size();) {
         const auto lead = static_cast<unsigned char>(content[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > content.size())
             return false;
         for (int k = 1; k < length; ++k) {
@@ -125,7 +129,8 @@ void CheckBytes(const QByteArray& content, bool utf8, Reporter& report)
         }
         const auto byte = static_cast<unsigned char>(content[i]);
         if ((UndefinedIn1250(byte) || byte == 0x7F || (byte < 0x20 && byte != '\t')) && oddBytes++ < FewEnough)
-            report.Error(line, u"byte 0x%1 is no Windows-1250 text"_s.arg(QString::number(byte, 16).toUpper().rightJustified(2, u'0')));
+            report.Error(line, u"byte 0x%1 is no Windows-1250 text"_s.arg(
+                                   QString::number(byte, 16).toUpper().rightJustified(2, u'0')));
     }
     if (badEnds == 1)
         report.Warning(firstBadEnd,

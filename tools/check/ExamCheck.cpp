@@ -111,7 +111,8 @@ void CheckExam(const LoadedBank& general, const LoadedBank& theory, std::vector<
         else if (missing.Count > 1)
             out.push_back({bank->File, bank->EndOfQuestions(), Severity::Warning,
                            u"%1 of the question numbers the exam draws address no question here, the first %2: the "
-                           u"exam passes them over"_s.arg(missing.Count).arg(missing.First)});
+                           u"exam passes them over"_s.arg(missing.Count)
+                               .arg(missing.First)});
     }
 
     // The Mgv questions are told by their place; a marker there narrows them further.
@@ -119,7 +120,9 @@ void CheckExam(const LoadedBank& general, const LoadedBank& theory, std::vector<
         if (!general[index].Category.isEmpty())
             out.push_back({general.File, general.At(index).First, Severity::Warning,
                            u"question %1 is one of the Mgv questions (%2 to %3) and carries a marker too: it is shown "
-                           u"only when both categories are ticked"_s.arg(index + 1).arg(ranges::MgvFirst + 1).arg(ranges::MgvLast + 1)});
+                           u"only when both categories are ticked"_s.arg(index + 1)
+                               .arg(ranges::MgvFirst + 1)
+                               .arg(ranges::MgvLast + 1)});
     }
 }
 

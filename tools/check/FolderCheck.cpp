@@ -93,8 +93,10 @@ std::vector<Finding> CheckProgramFolder(const QString& folder)
     for (const LoadedBank& bank : banks)
         judged.push_back(&bank);
     CheckPictureFolder(folder, judged, unjudged, findings);
-    const auto general = std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::GeneralRules; });
-    const auto theory = std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::DrivingTheory; });
+    const auto general =
+        std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::GeneralRules; });
+    const auto theory =
+        std::find_if(banks.begin(), banks.end(), [](const auto& b) { return b.Role == BankRole::DrivingTheory; });
     if (general != banks.end() && theory != banks.end())
         CheckExam(*general, *theory, findings);
     return findings;

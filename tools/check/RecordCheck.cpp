@@ -63,16 +63,20 @@ void CheckPictureLine(const LoadedBank& bank, const RecordLines& at, const Quest
 {
     const QString raw = bank.RawLine(at.Picture);
     if (!raw.startsWith(PictureLeadIn))
-        report.Warning(at.Picture, u"this line is read as the picture line because it begins with \"A \"; picture lines "
-                                   u"begin with \"%1\""_s.arg(PictureLeadIn));
+        report.Warning(at.Picture,
+                       u"this line is read as the picture line because it begins with \"A \"; picture lines "
+                       u"begin with \"%1\""_s.arg(PictureLeadIn));
     if (raw.size() < PictureColumn) {
-        report.Error(at.Picture, u"the picture line names no picture: the name begins at column %1"_s.arg(PictureColumn));
+        report.Error(at.Picture,
+                     u"the picture line names no picture: the name begins at column %1"_s.arg(PictureColumn));
         return;
     }
     const auto meant = AfterLeadIn(raw);
     if (record.Picture.front().isSpace() || (meant && *meant != record.Picture))
         report.Error(at.Picture, u"the picture name must begin at column %1, after a lead-in of %2 characters; the "
-                                 u"trainer reads \"%3\""_s.arg(PictureColumn).arg(PictureColumn - 1).arg(record.Picture));
+                                 u"trainer reads \"%3\""_s.arg(PictureColumn)
+                                     .arg(PictureColumn - 1)
+                                     .arg(record.Picture));
     else if (record.Picture.back().isSpace())
         report.Error(at.Picture, u"the picture name ends with a blank, which the trainer looks for too"_s);
     if (record.Picture.contains(u'/') || record.Picture.contains(u'\\'))
@@ -90,7 +94,9 @@ void CheckCrossingRecord(const LoadedBank& bank, const RecordLines& at, const Qu
     const auto meant = AfterLeadIn(raw);
     if (raw.size() < OrderColumn || (!FindCrossingSet(record.Answer) && meant && FindCrossingSet(*meant))) {
         report.Error(at.Answer, u"the order must begin at column %1, after a lead-in of %2 characters; the trainer "
-                                u"reads \"%3\""_s.arg(OrderColumn).arg(OrderColumn - 1).arg(record.Answer));
+                                u"reads \"%3\""_s.arg(OrderColumn)
+                                    .arg(OrderColumn - 1)
+                                    .arg(record.Answer));
     } else if (const CrossingAnswerSet* set = FindCrossingSet(record.Answer); !set) {
         report.Error(at.Answer, u"the order \"%1\" is in no answer list: the list would keep the entries of the "
                                 u"question before"_s.arg(record.Answer));
@@ -136,12 +142,14 @@ bool CheckOrdinaryRecord(const LoadedBank& bank, const RecordLines& at, const Qu
             report.Error(option.Line, u"an option line must begin with \"%1\""_s.arg(option.Letter));
     }
     if (!record.Answer.startsWith(AnswerLeadIn))
-        report.Warning(at.Answer, u"this line is read as the answer line (it does not begin with \"c)\"); the trainer "
-                                  u"takes the right option from its last character, \"%1\""_s.arg(record.Answer.right(1)));
+        report.Warning(at.Answer,
+                       u"this line is read as the answer line (it does not begin with \"c)\"); the trainer "
+                       u"takes the right option from its last character, \"%1\""_s.arg(record.Answer.right(1)));
     const QString letters = record.OptionC.isEmpty() ? u"ab"_s : u"abc"_s;
     if (record.Answer.isEmpty() || !letters.contains(record.Answer.back()))
-        report.Error(at.Answer, u"the answer line names \"%1\", which is no option of this question (%2)"_s.arg(
-                                    record.Answer.right(1), letters.split(QString(), Qt::SkipEmptyParts).join(u", "_s)));
+        report.Error(at.Answer,
+                     u"the answer line names \"%1\", which is no option of this question (%2)"_s.arg(
+                         record.Answer.right(1), letters.split(QString(), Qt::SkipEmptyParts).join(u", "_s)));
     if (at.Picture)
         CheckPictureLine(bank, at, record, report);
     return false;

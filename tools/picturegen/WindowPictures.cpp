@@ -1,7 +1,7 @@
 // The window's own pictures: the title picture of the question collection, the advertising banner
 // shown during a practice run, and the window icon.
-#include "scene/Paint.h"
 #include "Pictures.h"
+#include "scene/Paint.h"
 
 #include <QFont>
 #include <QFontMetricsF>

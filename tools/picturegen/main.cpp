@@ -109,7 +109,7 @@ int DrawSheet(const QString& out, const QString& path)
     return Save(sheet, out) ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

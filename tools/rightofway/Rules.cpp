@@ -161,8 +161,8 @@ std::optional<Ruling> TwoTrams(const Pair& pair)
 {
     if (Apart(pair) || pair.A.Vehicle != Kind::Tram || pair.B.Vehicle != Kind::Tram)
         return std::nullopt;
-    return Open(u"%1 and %2 are both trams, and no rule at hand settles priority between trams"_s.arg(
-        pair.A.Mark, pair.B.Mark));
+    return Open(u"%1 and %2 are both trams, and no rule at hand settles priority between trams"_s.arg(pair.A.Mark,
+                                                                                                      pair.B.Mark));
 }
 
 // At a crossing of equal rank a vehicle gives way to a tram from the left, §28(1) b ✔. It comes

@@ -323,7 +323,7 @@ bool CheckOrder(const Scene& scene, const Line& order, Problems& problems)
     return reasons.isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Scene> ReadScene(const std::vector<Line>& lines, const std::optional<Line>& order, Problems& problems)
 {
@@ -350,7 +350,7 @@ rightofway::Crossing SolverCrossing(const Scene& scene)
     return crossing;
 }
 
-} // namespace scene::crossing
+}  // namespace scene::crossing
 
 namespace scene {
 
@@ -367,4 +367,4 @@ std::optional<Painting> ReadCrossing(const std::vector<Line>& lines, const std::
     return [scene = *read](QPainter& painter) { crossing::Draw(painter, scene); };
 }
 
-} // namespace scene
+}  // namespace scene

@@ -34,7 +34,7 @@ struct Scene {
     std::array<Control, 4> Controls{};
     std::array<Light, 4> Lights{};
     std::optional<std::array<Arm, 2>> MainRoad;
-    std::optional<std::array<Arm, 2>> Officer; // the arms his arms point to
+    std::optional<std::array<Arm, 2>> Officer;  // the arms his arms point to
     std::vector<User> Users;
 
     bool Has(Arm arm) const { return Arms[Index(arm)]; }
@@ -54,4 +54,4 @@ rightofway::Crossing SolverCrossing(const Scene& scene);
 double FitScale(const Scene& scene);
 void Draw(QPainter& painter, const Scene& scene);
 
-} // namespace scene::crossing
+}  // namespace scene::crossing

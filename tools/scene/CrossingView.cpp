@@ -23,11 +23,11 @@ namespace {
 
 constexpr double Width = DrawnSize.width();
 constexpr double Height = DrawnSize.height();
-constexpr double Half = 20;         // half a road's width: one lane each way
-constexpr double Lane = Half / 2;   // the middle of a lane, from the centre line
-constexpr double Front = Half + 3;  // a waiting vehicle's front, just behind the stop line
-constexpr double Corner = Half + 8; // where the signs and lights beside an arm begin
-constexpr double MaxScale = 1.6;    // beyond this a sparse scene would look coarse
+constexpr double Half = 20;          // half a road's width: one lane each way
+constexpr double Lane = Half / 2;    // the middle of a lane, from the centre line
+constexpr double Front = Half + 3;   // a waiting vehicle's front, just behind the stop line
+constexpr double Corner = Half + 8;  // where the signs and lights beside an arm begin
+constexpr double MaxScale = 1.6;     // beyond this a sparse scene would look coarse
 constexpr double SignSize = SignPixels;
 constexpr double LightHeight = 52;
 constexpr double PlateHeight = SignSize;
@@ -435,7 +435,7 @@ void DrawScene(QPainter& painter, const Scene& scene)
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 double FitScale(const Scene& scene)
 {
@@ -447,4 +447,4 @@ void Draw(QPainter& painter, const Scene& scene)
     DrawScene(painter, scene);
 }
 
-} // namespace scene::crossing
+}  // namespace scene::crossing

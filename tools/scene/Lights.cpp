@@ -87,7 +87,7 @@ void Pedestrian(QPainter& painter, bool green)
     Walker(painter, QRectF(-11, 7, 22, 34), green ? LitGreen : DarkLamp);
 }
 
-} // namespace
+}  // namespace
 
 QString CheckLight(const QStringList& words)
 {
@@ -157,4 +157,4 @@ QStringList LightNames()
     return Names();
 }
 
-} // namespace scene
+}  // namespace scene

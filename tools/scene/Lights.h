@@ -22,4 +22,4 @@ void DrawLight(QPainter& painter, const QRectF& box, const QStringList& words);
 // The states, for the bank authors' documentation.
 QStringList LightNames();
 
-} // namespace scene
+}  // namespace scene

@@ -130,4 +130,4 @@ void ProhibitionDisc(QPainter& painter, QPointF centre, double radius)
     painter.restore();
 }
 
-} // namespace paint
+}  // namespace paint

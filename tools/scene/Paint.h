@@ -13,7 +13,7 @@ namespace paint {
 // The colours of every map seen from above.
 inline const QColor Grass(196, 222, 168);
 inline const QColor Asphalt(112, 112, 118);
-inline const QColor Marking(250, 250, 250); // road markings
+inline const QColor Marking(250, 250, 250);  // road markings
 
 // A car seen from above, centred on centre, its nose pointing at angleDegrees (0 = right,
 // 90 = down), length along the nose and width across.
@@ -37,4 +37,4 @@ QColor MarkColour(const QString& mark);
 // A road sign: a white disc with a red rim.
 void ProhibitionDisc(QPainter& painter, QPointF centre, double radius);
 
-} // namespace paint
+}  // namespace paint

@@ -16,4 +16,4 @@ std::optional<Painting> ReadRoad(const std::vector<Line>& lines, Problems& probl
     return roadview::ReadStretch(lines, problems);
 }
 
-} // namespace scene
+}  // namespace scene

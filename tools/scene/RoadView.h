@@ -27,8 +27,8 @@ enum class Blink { None, Left, Right, Hazard };
 struct Across {
     Place Where = Place::Lane;
     Dir Direction = Dir::East;
-    int Number = 1;     // the lane, counted from the kerb
-    bool North = false; // the side, for parking and verges
+    int Number = 1;      // the lane, counted from the kerb
+    bool North = false;  // the side, for parking and verges
 };
 
 struct User {
@@ -36,11 +36,11 @@ struct User {
     QString Mark;
     Kind Vehicle = Kind::Car;
     Across At;
-    double Position = 0; // along the road, 0..100
+    double Position = 0;  // along the road, 0..100
     std::vector<Path> Paths;
     Blink Indicator = Blink::None;
     bool Reversing = false;
-    bool Mirrors = false; // its mirrors' fields of view and blind spots drawn
+    bool Mirrors = false;  // its mirrors' fields of view and blind spots drawn
 };
 
 struct Piece {
@@ -55,8 +55,8 @@ struct Feature {
     int LineNumber = 0;
     Across At;
     double Position = 0;
-    double To = 0;     // the end of a hatched area
-    QStringList Words; // a sign's or light's words, a lane arrow's directions
+    double To = 0;      // the end of a hatched area
+    QStringList Words;  // a sign's or light's words, a lane arrow's directions
 };
 
 struct Railway {
@@ -72,14 +72,14 @@ struct Gap {
 };
 
 struct Road {
-    int LineNumber = 0; // of the "road" line
+    int LineNumber = 0;  // of the "road" line
     int East = 1, West = 1;
-    int Bend = 0; // +1 bends right for the eastbound traffic (an arch), -1 left (a bowl)
+    int Bend = 0;  // +1 bends right for the eastbound traffic (an arch), -1 left (a bowl)
     // The markings: 0 the centre, +n between eastbound lanes n and n+1, -n the same westbound.
     std::map<int, std::vector<Piece>> Markings;
     Style Edges = Style::None;
     bool ShoulderSouth = false, ShoulderNorth = false;
-    std::optional<bool> TracksNorth; // tram tracks: nullopt none, else at the side (north/south)
+    std::optional<bool> TracksNorth;  // tram tracks: nullopt none, else at the side (north/south)
     bool TracksCentre = false;
     std::optional<std::pair<double, double>> Slip;
     bool SlipEntry = true;
@@ -95,8 +95,8 @@ struct Road {
 // mapping of road coordinates (s along, 0..100 west to east; v across, drawn pixels) to the canvas.
 struct Layout {
     double LaneWidth = 40;
-    double Paved = 80; // the paving's width
-    double Top = 40;   // straight roads: the canvas y of v = 0
+    double Paved = 80;  // the paving's width
+    double Top = 40;    // straight roads: the canvas y of v = 0
     double Left = 12, Scale = 3.46;
     // Bends: the centre and radius of the paving's middle, the angles of s = 0 and s = 100.
     QPointF Centre;
@@ -105,9 +105,9 @@ struct Layout {
     struct Band {
         double Top = 0, Bottom = 0;
     };
-    std::map<int, Band> Lanes; // +n eastbound lane n, -n westbound lane n
+    std::map<int, Band> Lanes;  // +n eastbound lane n, -n westbound lane n
     std::optional<Band> Tracks, Island, Slip, ParkingNorth, ParkingSouth, ShoulderNorth, ShoulderSouth;
-    double VergeNorth = 10, VergeSouth = 10; // room beyond the paving for signs and marks
+    double VergeNorth = 10, VergeSouth = 10;  // room beyond the paving for signs and marks
 
     QPointF Point(double s, double v) const;
     // The direction of increasing s, in degrees as paint::CarFromAbove takes them.
@@ -129,8 +129,8 @@ void DrawPathArrow(QPainter& painter, const QPolygonF& points, const QString& ma
 // The placed things of a road, in canvas pixels, that the layout checks and the painter draws.
 struct Placed {
     QPointF Centre;
-    double Heading = 0; // the nose
-    double Motion = 0;  // the way it moves
+    double Heading = 0;  // the nose
+    double Motion = 0;   // the way it moves
     std::optional<QRectF> MarkBox;
     std::vector<QPolygonF> Arrows;
 };
@@ -152,4 +152,4 @@ std::optional<Kind> KindWord(const QString& word);
 const QStringList& KindWords();
 std::optional<double> PositionWord(const QString& word);
 
-} // namespace roadview
+}  // namespace roadview

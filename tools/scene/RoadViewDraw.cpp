@@ -26,7 +26,7 @@ using paint::Grass;
 const QColor Shoulder(134, 134, 138);
 const QColor Bays(150, 150, 154);
 const QColor Ink(30, 30, 30);
-constexpr double Before = -8, After = 108; // the road runs on beyond the picture's edges
+constexpr double Before = -8, After = 108;  // the road runs on beyond the picture's edges
 
 struct Painter {
     QPainter& P;
@@ -514,11 +514,11 @@ struct Painter {
     }
 };
 
-} // namespace
+}  // namespace
 
 void DrawRoad(QPainter& painter, const Road& road, const Layout& layout, const std::vector<Placed>& placed)
 {
     Painter{painter, road, layout}.Draw(placed);
 }
 
-} // namespace roadview
+}  // namespace roadview

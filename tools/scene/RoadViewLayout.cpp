@@ -31,7 +31,7 @@ double Smooth(double t)
     return t * t * (3 - 2 * t);
 }
 
-} // namespace
+}  // namespace
 
 QPointF Layout::Point(double s, double v) const
 {
@@ -228,7 +228,7 @@ struct Arranger {
         const double ppu = L.PixelsPerUnit(s0);
         const double u0 = Size(user.Vehicle).width() / 2 + 3;
         const double lane = L.LaneWidth;
-        std::vector<QPointF> local; // (u, q)
+        std::vector<QPointF> local;  // (u, q)
         const auto sample = [&](double u1, auto lateral) {
             for (int i = 0; i <= 24; ++i) {
                 const double u = u0 + (u1 - u0) * i / 24;
@@ -286,7 +286,7 @@ struct Arranger {
             }
             const double width = SideRoadWidth();
             const double target = (side->Position - s0) * motion * ppu + (left ? 1 : -1) * width / 4;
-            const double across = north ? v0 : L.Paved - v0; // to the kerb it turns to
+            const double across = north ? v0 : L.Paved - v0;  // to the kerb it turns to
             const double r = std::min(22.0, across);
             if (target - r < u0) {
                 Fail(user.LineNumber, u"%1 is too near the side road to turn into it"_s.arg(user.Mark));
@@ -451,7 +451,7 @@ struct Arranger {
     }
 };
 
-} // namespace
+}  // namespace
 
 QRectF BesideBox(const Layout& layout, const Feature& feature)
 {
@@ -479,4 +479,4 @@ std::optional<Layout> Arrange(const Road& road, std::vector<Placed>& placed, sce
     return arranger.L;
 }
 
-} // namespace roadview
+}  // namespace roadview

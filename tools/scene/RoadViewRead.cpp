@@ -550,7 +550,7 @@ private:
     bool Failed = false;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<scene::Painting> ReadStretch(const std::vector<scene::Line>& lines, scene::Problems& problems)
 {
@@ -566,4 +566,4 @@ std::optional<scene::Painting> ReadStretch(const std::vector<scene::Line>& lines
     return [road = *road, layout = *layout, placed](QPainter& painter) { DrawRoad(painter, road, layout, placed); };
 }
 
-} // namespace roadview
+}  // namespace roadview

@@ -22,14 +22,14 @@ using scene::Line;
 constexpr double Width = scene::DrawnSize.width();
 constexpr double Height = scene::DrawnSize.height();
 constexpr QPointF Centre(Width / 2, Height / 2);
-constexpr double Outer = 50; // the ring's outer kerb
-constexpr double Inner = 25; // the island's kerb
+constexpr double Outer = 50;  // the ring's outer kerb
+constexpr double Inner = 25;  // the island's kerb
 constexpr double Middle = (Outer + Inner) / 2;
-constexpr double Lane = 22;   // an arm's lane
-constexpr double Scale = 0.8; // road users are drawn smaller than on a stretch of road
+constexpr double Lane = 22;    // an arm's lane
+constexpr double Scale = 0.8;  // road users are drawn smaller than on a stretch of road
 constexpr double SignBox = scene::SignPixels + 2;
 constexpr double Radians = std::numbers::pi / 180;
-const QStringList ArmNames = {u"east"_s, u"south"_s, u"west"_s, u"north"_s}; // at 0, 90, 180, 270 degrees
+const QStringList ArmNames = {u"east"_s, u"south"_s, u"west"_s, u"north"_s};  // at 0, 90, 180, 270 degrees
 
 using paint::Asphalt;
 using paint::Grass;
@@ -87,7 +87,7 @@ void Lay(RingUser& user)
 {
     const QSizeF size = Size(user.Vehicle) * Scale;
     const QSizeF mark = paint::MarkSize(user.Mark);
-    double from = 0; // where its way round the ring begins
+    double from = 0;  // where its way round the ring begins
     if (user.InRing) {
         const double angle = Angle(user.Arm);
         user.At = OnRing(angle, Middle);
@@ -328,7 +328,7 @@ void Draw(QPainter& painter, const Roundabout& r)
         paint::Mark(painter, user.MarkBox.center(), user.Mark, paint::MarkColour(user.Mark));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<scene::Painting> ReadRoundabout(const std::vector<scene::Line>& lines, scene::Problems& problems)
 {
@@ -338,4 +338,4 @@ std::optional<scene::Painting> ReadRoundabout(const std::vector<scene::Line>& li
     return [r = *read](QPainter& painter) { Draw(painter, r); };
 }
 
-} // namespace roadview
+}  // namespace roadview

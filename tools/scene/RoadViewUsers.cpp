@@ -128,7 +128,7 @@ void BlueLights(QPainter& painter, double x)
     painter.drawRoundedRect(QRectF(x - 3, -8, 6, 16), 2, 2);
 }
 
-} // namespace
+}  // namespace
 
 void DrawUser(QPainter& painter, QPointF centre, double heading, Kind kind, const QString& mark, Blink indicator,
               double scale)
@@ -252,4 +252,4 @@ void DrawPathArrow(QPainter& painter, const QPolygonF& points, const QString& ma
     painter.restore();
 }
 
-} // namespace roadview
+}  // namespace roadview

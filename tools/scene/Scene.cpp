@@ -68,15 +68,15 @@ const QString PictureTag = u"picture: "_s;
 const QString SceneTag = u"scene: "_s;
 const QString OrderTag = u"crossing: "_s;
 
-} // namespace
+}  // namespace
 
 std::vector<Description> Descriptions(const QString& source, Problems& problems)
 {
     std::vector<Description> found;
     const QStringList lines = source.split(u'\n');
-    std::optional<Description> current; // the block's picture, once its picture line is read
-    std::optional<Line> order;          // the block's crossing line
-    bool inScene = false;               // the lines after the picture line are its scene
+    std::optional<Description> current;  // the block's picture, once its picture line is read
+    std::optional<Line> order;           // the block's crossing line
+    bool inScene = false;                // the lines after the picture line are its scene
     auto endBlock = [&] {
         if (current)
             found.push_back(*current);
@@ -136,4 +136,4 @@ QImage Render(const Painting& painting)
     return image;
 }
 
-} // namespace scene
+}  // namespace scene

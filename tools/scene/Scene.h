@@ -53,7 +53,7 @@ using Painting = std::function<void(QPainter& painter)>;
 
 // A picture as a bank source describes it.
 struct Description {
-    QString Picture; // the file name after "picture: "
+    QString Picture;  // the file name after "picture: "
     int PictureLine = 0;
     std::vector<Line> Lines;
     // For a crossing-order question: its "crossing:" line, the stated order as the one word.
@@ -84,4 +84,4 @@ std::vector<Description> Descriptions(const QString& source, Problems& problems)
 // Draws a painting on a white canvas of DrawnSize.
 QImage Render(const Painting& painting);
 
-} // namespace scene
+}  // namespace scene

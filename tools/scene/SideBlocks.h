@@ -18,19 +18,19 @@
 namespace side {
 
 // Drawn pixel sizes that keep the blocks readable at the shown size.
-constexpr double TextPixels = 22;   // texts, labels, numbers
-constexpr double GroundLevel = 142; // the road surface of a flat ground, from the top
+constexpr double TextPixels = 22;    // texts, labels, numbers
+constexpr double GroundLevel = 142;  // the road surface of a flat ground, from the top
 
 const QColor Ink(30, 30, 30);
 const QColor NightSky(22, 30, 58);
 
 // The ground of a panel: a road line (flat or sloping), optionally wet, optionally at night.
 struct Ground {
-    double Left = 0, Right = 0; // the panel's edges
+    double Left = 0, Right = 0;  // the panel's edges
     bool Road = false;
     bool Water = false;
     bool Night = false;
-    int Slope = 0; // percent; positive rises to the right
+    int Slope = 0;  // percent; positive rises to the right
     // The road surface's height at x, and its angle in degrees (positive: falling to the right).
     double YAt(double x) const;
     double Degrees() const;
@@ -44,14 +44,14 @@ enum class Tow { None, Rope, Bar };
 
 struct Vehicle {
     VehicleKind Kind = VehicleKind::Car;
-    double X = 0; // the body's middle, in canvas pixels
+    double X = 0;  // the body's middle, in canvas pixels
     bool FacingLeft = false;
     double Scale = 1;
     QColor Colour;
     bool RoofBox = false;
     bool Trailer = false;
-    int Load = 0;          // boxes on the trailer, or on the lorry's bed
-    bool Overhang = false; // long load reaching out behind, with its warning plate
+    int Load = 0;           // boxes on the trailer, or on the lorry's bed
+    bool Overhang = false;  // long load reaching out behind, with its warning plate
     bool Straps = false;
     bool Sliding = false;
     Lift Lifted = Lift::None;
@@ -61,7 +61,7 @@ struct Vehicle {
     bool Braking = false;
     bool Moving = false;
     QString MovingLabel;
-    Tow Towing = Tow::None; // joins it to the vehicle behind it
+    Tow Towing = Tow::None;  // joins it to the vehicle behind it
     bool Flag = false;
 };
 
@@ -97,7 +97,7 @@ struct Zone {
 
 struct Object {
     ObjectKind Kind = ObjectKind::Gauge;
-    QPointF Centre; // in canvas pixels
+    QPointF Centre;  // in canvas pixels
     double Scale = 1;
     // A gauge: its needle, scale, unit and coloured zones.
     double Value = 0, Maximum = 0, Step = 1;
@@ -106,10 +106,10 @@ struct Object {
     // The extinguisher's label, the hazard plate's two numbers, the fire triangle's sides.
     QString Label;
     QString Lower;
-    QStringList Sides;   // left, right, base
-    bool Water = false;  // a tyre on a water film
-    bool Cables = false; // a battery's cables
-    QString Chosen;      // the gear lever's gear
+    QStringList Sides;    // left, right, base
+    bool Water = false;   // a tyre on a water film
+    bool Cables = false;  // a battery's cables
+    QString Chosen;       // the gear lever's gear
     Link Linked = Link::None;
 };
 
@@ -126,7 +126,7 @@ void DrawObject(QPainter& painter, const Object& object, const Object* linkedFro
 enum class MarkKind { Text, Marker, Arrow, Distance, Band };
 struct Mark {
     MarkKind Kind = MarkKind::Text;
-    QPointF From, To; // a text's or marker's centre is From
+    QPointF From, To;  // a text's or marker's centre is From
     QString Text;
     QColor Colour;
     bool Dashed = false;
@@ -140,4 +140,4 @@ double TextWidth(const QString& text, double pixelSize);
 void Label(QPainter& painter, QPointF centre, const QString& text, double pixelSize, const QColor& colour,
            bool bold = true);
 
-} // namespace side
+}  // namespace side

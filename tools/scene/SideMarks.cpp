@@ -15,7 +15,7 @@ namespace {
 constexpr double BandHeight = 28;
 constexpr double MarkerRadius = 16;
 
-} // namespace
+}  // namespace
 
 double TextWidth(const QString& text, double pixelSize)
 {
@@ -135,4 +135,4 @@ void DrawMark(QPainter& painter, const Mark& mark)
     painter.restore();
 }
 
-} // namespace side
+}  // namespace side

@@ -376,7 +376,7 @@ void LinkTo(QPainter& painter, const Object& gauge, const Object& from)
     painter.drawLine(start, gauge.Centre + QPointF(-r * 0.3, r * 0.95));
 }
 
-} // namespace
+}  // namespace
 
 QSizeF ObjectSize(const Object& object)
 {
@@ -429,7 +429,7 @@ QRectF ObjectBounds(const Object& object)
     const QSizeF size = ObjectSize(object);
     QRectF box(object.Centre - QPointF(size.width() / 2, size.height() / 2), size);
     if (object.Kind == ObjectKind::Tyre && object.Water)
-        box.translate(size.width() * 0.16, 0); // the wedge lies in front of the tyre
+        box.translate(size.width() * 0.16, 0);  // the wedge lies in front of the tyre
     return box;
 }
 
@@ -486,4 +486,4 @@ void DrawObject(QPainter& painter, const Object& object, const Object* linkedFro
     painter.restore();
 }
 
-} // namespace side
+}  // namespace side

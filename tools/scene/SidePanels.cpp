@@ -37,7 +37,7 @@ void CheckTows(const Panel& panel, const Failure& fail)
     }
 }
 
-} // namespace
+}  // namespace
 
 // Turns grid places into canvas pixels and checks that nothing leaves its panel or overlaps.
 void LayOut(std::vector<Panel>& panels, const Failure& fail)
@@ -137,4 +137,4 @@ void PaintPanels(QPainter& painter, const std::vector<Panel>& panels)
     }
 }
 
-} // namespace scene::sidepanels
+}  // namespace scene::sidepanels

@@ -15,8 +15,8 @@ namespace scene::sidepanels {
 struct Placed {
     int Line = 0;
     QString Name;
-    double X = 0;            // grid
-    std::optional<double> Y; // grid
+    double X = 0;             // grid
+    std::optional<double> Y;  // grid
     std::optional<double> ToX, ToY;
 };
 
@@ -37,4 +37,4 @@ using Failure = std::function<void(int line, const QString& what)>;
 void LayOut(std::vector<Panel>& panels, const Failure& fail);
 void PaintPanels(QPainter& painter, const std::vector<Panel>& panels);
 
-} // namespace scene::sidepanels
+}  // namespace scene::sidepanels

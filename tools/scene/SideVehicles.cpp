@@ -28,7 +28,7 @@ const QColor PlateRed(205, 30, 35);
 struct Shape {
     double Length, Height;
     double LampY, HitchY;
-    std::vector<double> Wheels; // wheel centres along the body
+    std::vector<double> Wheels;  // wheel centres along the body
     double WheelRadius;
 };
 
@@ -314,7 +314,7 @@ void Load(QPainter& painter, const Vehicle& vehicle)
 
 void LiftGear(QPainter& painter, const Vehicle& vehicle, const Shape& shape)
 {
-    const double sill = -10 - LiftHeight; // the body's underside, lifted
+    const double sill = -10 - LiftHeight;  // the body's underside, lifted
     const QColor dark(60, 60, 60);
     if (vehicle.Lifted == Lift::Jack) {
         painter.setPen(QPen(dark, 2));
@@ -409,7 +409,7 @@ void GarageShell(QPainter& painter, const Shape& shape)
     painter.drawPath(shell);
 }
 
-} // namespace
+}  // namespace
 
 double Ground::YAt(double x) const
 {
@@ -459,7 +459,7 @@ QPointF MovingLabelCentre(const Vehicle& vehicle, const QTransform& place)
     return place.map(QPointF(0, FrameBody(vehicle).top() - 11)) - QPointF(0, 4 + TextPixels * 0.6);
 }
 
-} // namespace
+}  // namespace
 
 QRectF VehicleBounds(const Vehicle& vehicle, const Ground& ground)
 {
@@ -555,4 +555,4 @@ void DrawTowLine(QPainter& painter, QPointF from, QPointF to, Tow tow, bool flag
     painter.restore();
 }
 
-} // namespace side
+}  // namespace side

@@ -396,7 +396,7 @@ private:
             if (const std::optional<QString> text = Text(Words[0], mark.Kind == MarkKind::Marker ? 2 : MaxTextLetters))
                 mark.Text = *text;
         }
-        bool lastTo = false; // "up" after "to" places the arrow's head
+        bool lastTo = false;  // "up" after "to" places the arrow's head
         while (More() && !Failed) {
             const QString word = Take();
             if (span && (word == u"from"_s || word == u"to"_s)) {
@@ -448,7 +448,7 @@ private:
     bool Failed = false;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<Painting> ReadSide(const std::vector<Line>& lines, Problems& problems)
 {
@@ -458,4 +458,4 @@ std::optional<Painting> ReadSide(const std::vector<Line>& lines, Problems& probl
     return Painting([panels = std::move(*panels)](QPainter& painter) { sidepanels::PaintPanels(painter, panels); });
 }
 
-} // namespace scene
+}  // namespace scene

@@ -60,7 +60,7 @@ QSizeF Extent(const Item& item)
 }
 
 struct Layout {
-    double Unit = 0; // the sign height, in drawn pixels
+    double Unit = 0;  // the sign height, in drawn pixels
     double Gap = 0;
     double Left = 0;
     double Top = 0;
@@ -137,7 +137,7 @@ void Draw(QPainter& painter, const Board& board, const Layout& layout)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace scene {
 
@@ -149,7 +149,7 @@ std::optional<Painting> ReadSigns(const std::vector<Line>& lines, Problems& prob
         problems.Add(line, what);
         failed = true;
     };
-    bool lastFailed = false; // the item a plate would go under was refused already
+    bool lastFailed = false;  // the item a plate would go under was refused already
     for (const Line& line : lines) {
         const QString& what = line.Words.front();
         const QStringList rest = line.Words.sliced(1);
@@ -193,4 +193,4 @@ std::optional<Painting> ReadSigns(const std::vector<Line>& lines, Problems& prob
     return [board, layout](QPainter& painter) { Draw(painter, board, layout); };
 }
 
-} // namespace scene
+}  // namespace scene

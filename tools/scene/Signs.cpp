@@ -117,7 +117,7 @@ QString Placeholder(Value kind)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QString CheckSign(const QStringList& words)
 {
@@ -161,4 +161,4 @@ QStringList SignNames()
     return names;
 }
 
-} // namespace scene
+}  // namespace scene

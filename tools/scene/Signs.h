@@ -30,4 +30,4 @@ void DrawPlate(QPainter& painter, const QRectF& box, const QStringList& words);
 QStringList SignNames();
 QStringList PlateNames();
 
-} // namespace scene
+}  // namespace scene

@@ -51,7 +51,7 @@ QPainterPath TextPath(const QString& text)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 void EnterUnits(QPainter& painter, const QRectF& box, double aspect)
 {
@@ -478,4 +478,4 @@ void Vehicle(QPainter& painter, const QRectF& box, const QString& kind, const QC
         Bicycle(painter, box, colour);
 }
 
-} // namespace scene::signs
+}  // namespace scene::signs

@@ -70,7 +70,7 @@ enum class Value { None, Speed, Tonnes, Metres, Percent, Bars, Town, Side };
 struct SignEntry {
     const char* Name;
     Value Kind;
-    double Aspect; // width over height; 0 when the value decides it (a town name)
+    double Aspect;  // width over height; 0 when the value decides it (a town name)
     void (*Draw)(QPainter& painter, const QStringList& words);
 };
 // The catalogue, by kind.
@@ -109,4 +109,4 @@ void Horn(QPainter& painter, const QRectF& box, const QColor& colour);
 void Vehicle(QPainter& painter, const QRectF& box, const QString& kind, const QColor& colour,
              const QColor& gap = White);
 
-} // namespace scene::signs
+}  // namespace scene::signs

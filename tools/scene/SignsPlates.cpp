@@ -64,7 +64,7 @@ void Course(QPainter& painter, const QStringList& arms)
     }
 }
 
-} // namespace
+}  // namespace
 
 QString CheckPlate(const QStringList& words)
 {
@@ -160,4 +160,4 @@ QStringList PlateNames()
             u"text \"Text\""_s};
 }
 
-} // namespace scene
+}  // namespace scene

@@ -71,7 +71,7 @@ void RoundaboutArrows(QPainter& p, QPointF centre, double radius, double width, 
 
 const QColor GreyPictogram(105, 105, 105);
 
-} // namespace
+}  // namespace
 
 const std::vector<SignEntry>& RuleSigns()
 {
@@ -313,4 +313,4 @@ void RoundaboutPictogram(QPainter& p, QPointF centre, double radius, double widt
     RoundaboutArrows(p, centre, radius, width, head, colour);
 }
 
-} // namespace scene::signs
+}  // namespace scene::signs

@@ -15,7 +15,8 @@ namespace {
 using Words = const QStringList&;
 
 // A warning triangle with its pictogram.
-template <typename Draw> void Warning(QPainter& p, Draw draw)
+template <typename Draw>
+void Warning(QPainter& p, Draw draw)
 {
     WarningFrame(p);
     draw();
@@ -87,7 +88,7 @@ void LaneEnds(QPainter& p, Words words)
     Arrow(p, {{18, 42}, {18, 10}, {0, -10}}, 11, 22, White);
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<SignEntry>& WarningSigns()
 {
@@ -351,4 +352,4 @@ double TownBoardAspect(const QStringList& words)
     return BoardAspect(words);
 }
 
-} // namespace scene::signs
+}  // namespace scene::signs

@@ -10,8 +10,7 @@ namespace zanmor {
 AboutDialog::AboutDialog(Form2& form, QtPlatform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Model(form),
-      View(this, [&platform](const QString& path) { return platform.Picture(path); })
+      Model(form), View(this, [&platform](const QString& path) { return platform.Picture(path); })
 {
     setWindowTitle(Model.Window.Caption);
     setWindowIcon(platform.Picture(Model.Window.Icon));

@@ -130,7 +130,8 @@ void FormView::Add(Control& control, ControlEvents events)
         if (events.Click || events.MouseMove) {
             auto* label = new ClickLabel(events.IsLink ? QAccessible::Link : QAccessible::Button, Surface);
             QObject::connect(label, &ClickLabel::clicked, label, [this, &control] { Click(control); });
-            QObject::connect(label, &ClickLabel::hovered, label, [this, &control] { Forward(Events[&control].MouseMove); });
+            QObject::connect(label, &ClickLabel::hovered, label,
+                             [this, &control] { Forward(Events[&control].MouseMove); });
             widget = label;
         } else {
             widget = new QLabel(Surface);
@@ -319,8 +320,7 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
         SetIfChanged(label->palette(), palette, [&](const QPalette& v) { label->setPalette(v); });
     } else if (auto* picture = qobject_cast<QLabel*>(widget)) {
         // A hidden picture is loaded when it is first shown, which keeps it out of start-up.
-        if (control.Visible &&
-            (ShownPictures.value(&control) != control.Picture || picture->size() != place.size())) {
+        if (control.Visible && (ShownPictures.value(&control) != control.Picture || picture->size() != place.size())) {
             QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);
             // A question picture larger than its box is shrunk to fit rather than cut off, in the
             // screen's own pixels, so that a picture drawn at twice its size stays sharp on a

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>

@@ -11,8 +11,7 @@ namespace zanmor {
 MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Model(form),
-      View_(this, pictures)
+      Model(form), View_(this, pictures)
 {
     setWindowTitle(Model.Window.Caption);
     setWindowIcon(pictures(Model.Window.Icon));
@@ -23,22 +22,14 @@ MainWindow::MainWindow(Form1& form, FormView::PictureSource pictures)
     setFocusPolicy(Qt::ClickFocus);
 
     const QHash<const Control*, std::function<void()>> clicks = {
-        {&Model.Command1, [this] { Model.Command1_Click(); }},
-        {&Model.Command9, [this] { Model.Command9_Click(); }},
-        {&Model.Command4, [this] { Model.Command4_Click(); }},
-        {&Model.Command6, [this] { Model.Command6_Click(); }},
-        {&Model.Command11, [this] { Model.Command11_Click(); }},
-        {&Model.Command7, [this] { Model.Command7_Click(); }},
-        {&Model.Combo1, [this] { Model.Combo1_Click(); }},
-        {&Model.Command2, [this] { Model.Command2_Click(); }},
-        {&Model.Command10, [this] { Model.Command10_Click(); }},
-        {&Model.Command3, [this] { Model.Command3_Click(); }},
-        {&Model.Command5, [this] { Model.Command5_Click(); }},
-        {&Model.Command8, [this] { Model.Command8_Click(); }},
-        {&Model.Check1, [this] { Model.Check1_Click(); }},
-        {&Model.Label3(0), [this] { Model.Label3_Click(0); }},
-        {&Model.Label3(1), [this] { Model.Label3_Click(1); }},
-        {&Model.Label3(2), [this] { Model.Label3_Click(2); }},
+        {&Model.Command1, [this] { Model.Command1_Click(); }},   {&Model.Command9, [this] { Model.Command9_Click(); }},
+        {&Model.Command4, [this] { Model.Command4_Click(); }},   {&Model.Command6, [this] { Model.Command6_Click(); }},
+        {&Model.Command11, [this] { Model.Command11_Click(); }}, {&Model.Command7, [this] { Model.Command7_Click(); }},
+        {&Model.Combo1, [this] { Model.Combo1_Click(); }},       {&Model.Command2, [this] { Model.Command2_Click(); }},
+        {&Model.Command10, [this] { Model.Command10_Click(); }}, {&Model.Command3, [this] { Model.Command3_Click(); }},
+        {&Model.Command5, [this] { Model.Command5_Click(); }},   {&Model.Command8, [this] { Model.Command8_Click(); }},
+        {&Model.Check1, [this] { Model.Check1_Click(); }},       {&Model.Label3(0), [this] { Model.Label3_Click(0); }},
+        {&Model.Label3(1), [this] { Model.Label3_Click(1); }},   {&Model.Label3(2), [this] { Model.Label3_Click(2); }},
     };
     for (Control* control : Model.Controls()) {
         ControlEvents events;

@@ -59,10 +59,10 @@ private:
     QElapsedTimer LastYield;  // since events were last let in
     std::function<void()> Redraw;
     QPointer<QWidget> MainWindow;
-    QString ChosenFolder;      // the path the files are opened by; empty: the program's own folder
-    QString ChosenFolderName;  // the chosen folder as messages name it
+    QString ChosenFolder;                     // the path the files are opened by; empty: the program's own folder
+    QString ChosenFolderName;                 // the chosen folder as messages name it
     QHash<QString, QPixmap> QuestionPicture;  // the one LoadPicture read last, by its path
-    QHash<QString, QPixmap> StoredPictures;  // the window's own, by resource path
+    QHash<QString, QPixmap> StoredPictures;   // the window's own, by resource path
     bool PointerOverridden = false;
 };
 
