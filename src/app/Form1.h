@@ -75,12 +75,12 @@ public:
     QString MinuteStartTime;
     QString ElapsedMinutes;
 
-    // ---- Main window and start-up (app/MainWindow.cpp) ----
+    // ---- Main window and start-up (app/Form1Startup.cpp) ----
     void Form_Load();
     void Form_MouseMove();
     void Command5_Click();
 
-    // ---- About window and home-page link (app/About.cpp) ----
+    // ---- About window and home-page link (app/AboutButtonAndLink.cpp) ----
     void Command8_Click();
     void Label12_MouseMove();
     void Label12_Click();
@@ -140,10 +140,10 @@ public:
     void ShowExamVerdict();
 
 private:
-    void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
-             int width, int height, unsigned flags);
-    void Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width);
+    // The large layout, for screens taller than LargeScreenHeight (app/Form1Layout.cpp).
     void ApplyLargeLayout();
+    // The statistics lines at their places on the exam screen, or back at their design places.
+    void PlaceStatisticsLines(bool examScreen);
     // The exam's fixed pools in their hidden lists (exam/ExamFlow.cpp).
     void LayExamPools();
 

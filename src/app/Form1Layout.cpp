@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/Layout.h"
 #include "app/Texts.h"
 
 using namespace Qt::StringLiterals;
@@ -7,20 +8,7 @@ namespace zanmor {
 
 namespace {
 
-// How a control starts, beyond its place and caption.
-enum : unsigned {
-    Shown = 0,
-    Hidden = 1u << 0,
-    Disabled = 1u << 1,
-    Ticked = 1u << 2,
-    Bordered = 1u << 3,
-    Bold = 1u << 4,
-    Underlined = 1u << 5,
-    SizedToText = 1u << 6,
-    Default = 1u << 7,
-    BlackText = 1u << 8,
-    WhiteBackground = 1u << 9,
-};
+using namespace layout;
 
 constexpr auto Button = ControlKind::Button;
 constexpr auto Label = ControlKind::Label;
@@ -35,6 +23,10 @@ constexpr auto Shape = ControlKind::Shape;
 constexpr Colour Tick = colours::Green;
 constexpr Colour Cross = colours::Red;
 constexpr Colour Pen = colours::WindowText;
+
+// The two places of the statistics lines that the exam screen swaps.
+constexpr int AnsweredTop = 1104;
+constexpr int ErrorPointsTop = 1440;
 
 }  // namespace
 
@@ -58,27 +50,27 @@ Form1::Form1(Platform& platform) : Sys(platform)
     Lay(Check4,       u"Check4"_s,    CheckBox,   u"Speciális kérdések Személygépkocsi kategoriára!"_s, 120,  900, 4332,  192, Hidden | Ticked);
     Lay(Command6,     u"Command6"_s,  Button,     u"Ok."_s,                                            120,  5880, 2172,  372, Hidden);
     // Question area
-    Lay(Label1,       u"Label1"_s,    Label,      QString(),                                           120,   120, 6252,  972, Hidden | Bold);
+    Lay(Label1,       u"Label1"_s,    Label,      QString(),                                           120,   120, 6252,  972, Hidden | Bold | Wrapped);
     Lay(Label3(0),    u"Label3(0)"_s, Label,      QString(),                                           120,  1080,  372,  372, Hidden | Bordered);
     Lay(Label3(1),    u"Label3(1)"_s, Label,      QString(),                                           120,  1800,  372,  372, Hidden | Bordered);
     Lay(Label3(2),    u"Label3(2)"_s, Label,      QString(),                                           120,  2520,  372,  372, Hidden | Bordered);
-    Lay(Label2(1),    u"Label2(1)"_s, Label,      QString(),                                          1320,  1080, 5052,  612, Hidden);
-    Lay(Label2(2),    u"Label2(2)"_s, Label,      QString(),                                          1320,  1800, 4932,  612, Hidden);
-    Lay(Label2(3),    u"Label2(3)"_s, Label,      QString(),                                          1320,  2520, 4932,  732, Hidden);
+    Lay(Label2(1),    u"Label2(1)"_s, Label,      QString(),                                          1320,  1080, 5052,  612, Hidden | Wrapped);
+    Lay(Label2(2),    u"Label2(2)"_s, Label,      QString(),                                          1320,  1800, 4932,  612, Hidden | Wrapped);
+    Lay(Label2(3),    u"Label2(3)"_s, Label,      QString(),                                          1320,  2520, 4932,  732, Hidden | Wrapped);
     Lay(Picture1,     u"Picture1"_s,  PictureBox, QString(),                                           120,  3120, 2772, 1212, Hidden | WhiteBackground);
     Lay(Combo1,       u"Combo1"_s,    ComboBox,   QString(),                                           120,   480, 3852,  288, Hidden);
     Lay(Command7,     u"Command7"_s,  Button,     u"Kész!"_s,                                         4080,   480, 2172,  300, Hidden);
     Lay(Label10,      u"Label10"_s,   Label,      QString(),                                           120,   840,  576,  192, Hidden | SizedToText);
     Lay(Label11,      u"Label11"_s,   Label,      QString(),                                           120,  1920,  576,  192, Hidden | SizedToText);
-    Lay(Label16,      u"Label16"_s,   Label,      QString(),                                           720,  3360, 5532,  972, Hidden | BlackText);
+    Lay(Label16,      u"Label16"_s,   Label,      QString(),                                           720,  3360, 5532,  972, Hidden | BlackText | Wrapped);
     Lay(Label4,       u"Label4"_s,    Label,      u"Label4"_s,                                        8640,  4920,  732,  252, Hidden);
     // Statistics and start number
     Lay(Shape1,       u"Shape1"_s,    Shape,      QString(),                                          6480,   120, 2892, 2172, Shown);
     Lay(Label7,       u"Label7"_s,    Label,      u"Label7"_s,                                        6600,   240,  492,  192, Underlined | SizedToText);
     Lay(Label5,       u"Label5"_s,    Label,      u"Label5"_s,                                        6600,   516,  492,  192, SizedToText);
     Lay(Label6,       u"Label6"_s,    Label,      u"Label6"_s,                                        6600,   804,  492,  192, SizedToText);
-    Lay(Label8,       u"Label8"_s,    Label,      u"Label8"_s,                                        6600,  1104,  492,  192, SizedToText);
-    Lay(Label13,      u"Label13"_s,   Label,      QString(),                                          6600,  1440,  576,  192, Hidden | SizedToText);
+    Lay(Label8,       u"Label8"_s,    Label,      u"Label8"_s,                                        6600, AnsweredTop,     492,  192, SizedToText);
+    Lay(Label13,      u"Label13"_s,   Label,      QString(),                                          6600, ErrorPointsTop,  576,  192, Hidden | SizedToText);
     Lay(Label14,      u"Label14"_s,   Label,      QString(),                                          6600,  1680,  576,  192, Hidden | BlackText | SizedToText);
     Lay(Label15,      u"Label15"_s,   Label,      QString(),                                          6600,  1920,  576,  192, Hidden | SizedToText);
     Lay(Label9,       u"Label9"_s,    Label,      u"Az első kérdés száma:"_s,                         6600,  1476, 1620,  192, SizedToText);
@@ -88,7 +80,7 @@ Form1::Form1(Platform& platform) : Sys(platform)
     // Pictures and credits
     Lay(Image1,       u"Image1"_s,    Image,      QString(),                                          6480,  2400, 2940, 1092, Shown);
     Lay(Image2,       u"Image2"_s,    Image,      QString(),                                          6480,  2400, 2940, 1092, Hidden);
-    Lay(Label12,      u"Label12"_s,   Label,      texts::Credits(),                                   6480,  3600, 2892, 2172, Bordered);
+    Lay(Label12,      u"Label12"_s,   Label,      texts::Credits(),                                   6480,  3600, 2892, 2172, Bordered | Wrapped);
     // Bottom buttons
     Lay(Command2,     u"Command2"_s,  Button,     u"Ok."_s,                                            120,  5880, 2172,  372, Disabled | Default);
     Lay(Command3,     u"Command3"_s,  Button,     u"Újrakezdés"_s,                                    2520,  5880, 2172,  372, Disabled);
@@ -122,48 +114,45 @@ Form1::Form1(Platform& platform) : Sys(platform)
     Text1.MaxLength = 4;
     Image1.Picture = u":/pictures/title.jpg"_s;
     Image2.Picture = u":/pictures/banner.bmp"_s;
-    Label12.WordWrap = true;
-    Label1.WordWrap = true;
-    Label16.WordWrap = true;
-    for (int slot = Label2.Lower(); slot <= Label2.Upper(); ++slot)
-        Label2(slot).WordWrap = true;
     LayExamPools();
 }
 
-void Form1::Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
-                int width, int height, unsigned flags)
+void Form1::ApplyLargeLayout()
 {
-    control.Name = name;
-    control.Kind = kind;
-    control.Caption = caption;
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-    control.Visible = !(flags & Hidden);
-    control.Enabled = !(flags & Disabled);
-    control.Value = (flags & Ticked) ? 1 : 0;
-    control.BorderSingle = flags & Bordered;
-    control.Bold = flags & Bold;
-    control.Underline = flags & Underlined;
-    control.AutoSize = flags & SizedToText;
-    control.Default = flags & Default;
-    if (flags & BlackText)
-        control.ForeColor = colours::Black;
-    if (flags & WhiteBackground)
-        control.BackColor = colours::WindowBackground;
+    struct Place {
+        Control& control;
+        int left, top, width, height;
+    };
+    // clang-format off
+    //  control                left   top  width height
+    const Place places[] = {
+        {Shape1,               Shape1.Left, Shape1.Top, 3735, Shape1.Height},
+        {Image1,               6480,  2400, 3705,  1335},
+        {Image2,               6480,  2400, 3705,  1335},
+        {Label12,              6480,  3840, 3735,  2175},
+        {Command6,              120,  6120, Command6.Width, Command6.Height},
+        {Command2,              120,  6120, Command2.Width, Command2.Height},
+        {Command3,             2760,  6120, Command3.Width, Command3.Height},
+        {Command8,             5400,  6120, Command8.Width, Command8.Height},
+        {Command5,             8040,  6120, Command5.Width, Command5.Height},
+    };
+    // clang-format on
+    for (const Place& place : places) {
+        place.control.Left = place.left;
+        place.control.Top = place.top;
+        place.control.Width = place.width;
+        place.control.Height = place.height;
+    }
+    Window.Width = 10410;
+    Window.Height = 6945;
 }
 
-void Form1::Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width)
+void Form1::PlaceStatisticsLines(bool examScreen)
 {
-    line.Name = name;
-    line.X1 = x1;
-    line.Y1 = y1;
-    line.X2 = x2;
-    line.Y2 = y2;
-    line.BorderColor = colour;
-    line.BorderWidth = width;
-    line.Visible = false;
+    // On the exam screen the error points stand right under the wrong answers, the answered count
+    // below them.
+    Label8.Top = examScreen ? ErrorPointsTop : AnsweredTop;
+    Label13.Top = examScreen ? AnsweredTop : ErrorPointsTop;
 }
 
 QList<Control*> Form1::Controls()

@@ -28,9 +28,7 @@ void Form1::Command11_Click()
     // Showing the countdown is what lets the clock run.
     for (Control* control : {&Label13, &Label14, &Label15})
         control->Visible = true;
-    // The error points stand right under the wrong answers; the answered count below them.
-    Label8.Top = 1440;
-    Label13.Top = 1104;
+    PlaceStatisticsLines(true);
 
     ExamNumber = 0;
     ModeKey = u"Teszt"_s;

@@ -170,8 +170,7 @@ void Form1::Command3_Click()
         control->Visible = true;
     for (Control* control : {&Label13, &Label14, &Label15, &Label16})
         control->Visible = false;
-    Label13.Top = 1440;
-    Label8.Top = 1104;
+    PlaceStatisticsLines(false);
     GoodCount = 0;
     BadCount = 0;
     CurrentIndex = -1;

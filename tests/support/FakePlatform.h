@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/About.h"
+#include "app/Form2.h"
 #include "app/Platform.h"
 #include "support/QtPrinters.h"
 

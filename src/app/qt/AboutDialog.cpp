@@ -1,7 +1,7 @@
 #include "AboutDialog.h"
 
 #include "QtPlatform.h"
-#include "app/About.h"
+#include "app/Form2.h"
 
 #include <QCloseEvent>
 

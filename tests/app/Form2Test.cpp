@@ -1,4 +1,4 @@
-#include "app/About.h"
+#include "app/Form2.h"
 #include "app/Form1.h"
 #include "support/FakePlatform.h"
 #include "support/QtPrinters.h"
