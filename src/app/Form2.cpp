@@ -27,11 +27,14 @@ const QString Thanks = u"A gyűjtemény rendje egy vizsgára felkészítő nyomt
                        u"köszönet készítőinek. A bemutató kérdéseket ehhez a programhoz írtuk. Vásárold meg a "
                        u"könyvet!"_s;
 const QString Advertising =
-    QStringList{u"Autósiskolák, autókereskedések figyelem! Hirdessenek nálunk!"_s, QString(),
-                u"Az Önök hirdetése már a program következő változatában megjelenhet."_s, QString(),
+    QStringList{u"Autósiskolák, autókereskedések figyelem! Hirdessenek nálunk!"_s,
+                QString(),
+                u"Az Önök hirdetése már a program következő változatában megjelenhet."_s,
+                QString(),
                 u"A program használói többnyire most kezdenek vezetni tanulni, így az itt látott "
                 u"hirdetés segíthet nekik iskolát és tanfolyamot választani."_s,
-                QString(), u"A programot egyetlen hét alatt több mint 1000-szer töltötték le."_s}
+                QString(),
+                u"A programot egyetlen hét alatt több mint 1000-szer töltötték le."_s}
         .join(CrLf);
 const QString CustomSoftware = u"Egyedi programot készíttetne? Írjon nekem: zanmor@example.org"_s;
 

@@ -2,8 +2,8 @@
 
 namespace zanmor::layout {
 
-void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
-         int width, int height, unsigned flags)
+void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top, int width,
+         int height, unsigned flags)
 {
     control.Name = name;
     control.Kind = kind;

@@ -25,8 +25,8 @@ enum : unsigned {
     Wrapped = 1u << 11,
 };
 
-void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top,
-         int width, int height, unsigned flags);
+void Lay(Control& control, const QString& name, ControlKind kind, const QString& caption, int left, int top, int width,
+         int height, unsigned flags);
 // A line from (x1, y1) to (x2, y2), hidden until an answer shows it.
 void Lay(Line& line, const QString& name, int x1, int y1, int x2, int y2, Colour colour, int width);
 
