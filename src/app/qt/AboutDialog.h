@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormView.h"
+#include "Timers.h"
 
 #include <QDialog>
 #include <QTimer>

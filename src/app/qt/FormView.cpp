@@ -1,15 +1,13 @@
 #include "FormView.h"
 
 #include "ClickLabel.h"
+#include "Colours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -58,46 +56,6 @@ void SetIfChanged(const Value& current, const Value& wanted, Setter set)
 }
 
 }  // namespace
-
-Twips Twips::ForScreenOf(const QWidget* widget)
-{
-    const QScreen* screen = widget && widget->screen() ? widget->screen() : nullptr;
-    return Twips(screen ? screen->logicalDotsPerInch() : 96.0);
-}
-
-int Twips::Px(double twips) const
-{
-    return static_cast<int>(std::lround(twips * PixelsPerTwip));
-}
-
-QColor ToQColor(Colour colour, const QPalette& palette)
-{
-    switch (colour) {
-    case colours::WindowText:
-        return palette.color(QPalette::WindowText);
-    case colours::WindowBackground:
-        return palette.color(QPalette::Base);
-    case colours::ButtonFace:
-        return palette.color(QPalette::Window);
-    default:
-        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    }
-}
-
-void PlaceWindow(QWidget& window, const WindowSettings& settings, const Twips& scale)
-{
-    window.setFixedSize(scale.Px(settings.Width - FrameWidth), scale.Px(settings.Height - FrameHeight));
-    window.move(scale.Px(settings.Left), scale.Px(settings.Top));
-}
-
-void StartTimer(QTimer& ticker, const Timer& timer, std::function<void()> onTick)
-{
-    if (timer.Interval <= 0)
-        return;
-    ticker.setInterval(timer.Interval);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, std::move(onTick));
-    ticker.start();
-}
 
 FormView::FormView(QWidget* surface, PictureSource pictures)
     : Surface(surface), Pictures(std::move(pictures)), Scale_(Twips::ForScreenOf(surface))
@@ -287,16 +245,28 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
                       Scale_.Px(control.Height));
     SetIfChanged(widget->isEnabled(), control.Enabled, [&](bool v) { widget->setEnabled(v); });
 
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    // Add made each control's widget by its kind.
+    switch (control.Kind) {
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(widget);
         SetIfChanged(button->text(), control.Caption, [&](const QString& v) { button->setText(v); });
         button->setDefault(control.Default);
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(widget);
         SetIfChanged(box->text(), control.Caption, [&](const QString& v) { box->setText(v); });
         box->setChecked(control.Value == 1);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = static_cast<QLineEdit*>(widget);
         edit->setMaxLength(control.MaxLength > 0 ? control.MaxLength : 32767);
         SetIfChanged(edit->text(), control.Text, [&](const QString& v) { edit->setText(v); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(widget);
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i)
             shown.append(combo->itemText(i));
@@ -305,38 +275,18 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
             combo->addItems(control.Items);
         }
         combo->setCurrentIndex(control.ListIndex);
-    } else if (auto* label = qobject_cast<QLabel*>(widget); label && control.Kind == ControlKind::Label) {
-        SetIfChanged(label->text(), Displayed(control.Caption), [&](const QString& v) { label->setText(v); });
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(control.WordWrap);
-        label->setAlignment((control.TextAlign == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        label->setFrameStyle(control.BorderSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-        QFont font = label->font();
-        font.setBold(control.Bold);
-        font.setUnderline(control.Underline);
-        SetIfChanged(label->font(), font, [&](const QFont& v) { label->setFont(v); });
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor, Surface->palette()));
-        SetIfChanged(label->palette(), palette, [&](const QPalette& v) { label->setPalette(v); });
-    } else if (auto* picture = qobject_cast<QLabel*>(widget)) {
-        // A hidden picture is loaded when it is first shown, which keeps it out of start-up.
-        if (control.Visible && (ShownPictures.value(&control) != control.Picture || picture->size() != place.size())) {
-            QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);
-            // A question picture larger than its box is shrunk to fit rather than cut off, in the
-            // screen's own pixels, so that a picture drawn at twice its size stays sharp on a
-            // high-density screen.
-            if (control.Kind == ControlKind::PictureBox && !pixmap.isNull() &&
-                (pixmap.width() > place.width() || pixmap.height() > place.height())) {
-                const qreal ratio = picture->devicePixelRatioF();
-                pixmap = pixmap.scaled(place.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                pixmap.setDevicePixelRatio(ratio);
-            }
-            picture->setPixmap(pixmap);
-            ShownPictures.insert(&control, control.Picture);
-        }
-        QPalette palette = picture->palette();
-        palette.setColor(QPalette::Window, ToQColor(control.BackColor, Surface->palette()));
-        picture->setPalette(palette);
+        break;
+    }
+    case ControlKind::Label:
+        SyncLabel(control, static_cast<QLabel*>(widget));
+        break;
+    case ControlKind::PictureBox:
+    case ControlKind::Image:
+        SyncPicture(control, static_cast<QLabel*>(widget), place.size());
+        break;
+    case ControlKind::Shape:
+    case ControlKind::ListBox:
+        break;
     }
 
     if (control.AutoSize) {
@@ -346,6 +296,44 @@ void FormView::SyncWidget(Control& control, QWidget* widget)
         widget->setGeometry(place);
     }
     SetIfChanged(widget->isVisibleTo(Surface), control.Visible, [&](bool v) { widget->setVisible(v); });
+}
+
+void FormView::SyncLabel(const Control& control, QLabel* label)
+{
+    SetIfChanged(label->text(), Displayed(control.Caption), [&](const QString& v) { label->setText(v); });
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(control.WordWrap);
+    label->setAlignment((control.TextAlign == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setFrameStyle(control.BorderSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    QFont font = label->font();
+    font.setBold(control.Bold);
+    font.setUnderline(control.Underline);
+    SetIfChanged(label->font(), font, [&](const QFont& v) { label->setFont(v); });
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor, Surface->palette()));
+    SetIfChanged(label->palette(), palette, [&](const QPalette& v) { label->setPalette(v); });
+}
+
+void FormView::SyncPicture(const Control& control, QLabel* picture, QSize size)
+{
+    // A hidden picture is loaded when it is first shown, which keeps it out of start-up.
+    if (control.Visible && (ShownPictures.value(&control) != control.Picture || picture->size() != size)) {
+        QPixmap pixmap = control.Picture.isEmpty() ? QPixmap() : Pictures(control.Picture);
+        // A question picture larger than its box is shrunk to fit rather than cut off, in the
+        // screen's own pixels, so that a picture drawn at twice its size stays sharp on a
+        // high-density screen.
+        if (control.Kind == ControlKind::PictureBox && !pixmap.isNull() &&
+            (pixmap.width() > size.width() || pixmap.height() > size.height())) {
+            const qreal ratio = picture->devicePixelRatioF();
+            pixmap = pixmap.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap.setDevicePixelRatio(ratio);
+        }
+        picture->setPixmap(pixmap);
+        ShownPictures.insert(&control, control.Picture);
+    }
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, ToQColor(control.BackColor, Surface->palette()));
+    picture->setPalette(palette);
 }
 
 }  // namespace zanmor

@@ -1,32 +1,18 @@
 #pragma once
 
+#include "Twips.h"
 #include "app/Controls.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 namespace zanmor {
-
-// Twips to the device-independent pixels widgets are placed in.
-class Twips {
-public:
-    explicit Twips(double pixelsPerInch) : PixelsPerTwip(pixelsPerInch / 1440.0) {}
-    // The scale of the screen the widget will show on.
-    static Twips ForScreenOf(const QWidget* widget);
-    int Px(double twips) const;
-    double FromPx(int pixels) const { return pixels / PixelsPerTwip; }
-
-private:
-    double PixelsPerTwip;
-};
-
-QColor ToQColor(Colour colour, const QPalette& palette);
 
 // What the learner can do to one control, forwarded to the model's handlers.
 struct ControlEvents {
@@ -35,11 +21,6 @@ struct ControlEvents {
     std::function<void(const QString&)> Edit;  // text typed into a text box
     bool IsLink = false;                       // a clickable label that opens an address
 };
-
-// Sizes a window's client area and places it on the screen as its model says.
-void PlaceWindow(QWidget& window, const WindowSettings& settings, const Twips& scale);
-// Starts a model timer that ticks: each tick runs the handler. A timer of interval 0 stays still.
-void StartTimer(QTimer& ticker, const Timer& timer, std::function<void()> onTick);
 
 // Draws a window model's controls as widgets on a surface, keeps them in step with the model,
 // and forwards the learner's doings to the handlers. Decides nothing itself.
@@ -68,6 +49,8 @@ public:
 
 private:
     void SyncWidget(Control& control, QWidget* widget);
+    void SyncLabel(const Control& control, QLabel* label);
+    void SyncPicture(const Control& control, QLabel* picture, QSize size);
     void Forward(const std::function<void()>& handler);
     // Takes the focus off a control the model is about to hide or disable; true when it did.
     bool ReleaseLostFocus();

@@ -1,7 +1,7 @@
 #include "QtPlatform.h"
 
 #include "AboutDialog.h"
-#include "FormView.h"
+#include "Twips.h"
 #include "picture/PictureFile.h"
 
 #include <QCoreApplication>
