@@ -133,10 +133,12 @@ public:
     // ---- Exam question flow (exam/ExamFlow.cpp) ----
     void TesztK();
 
-    // ---- Exam clock and verdict (exam/ExamClock.cpp) ----
+    // ---- Exam clock and time-out (exam/ExamClock.cpp) ----
     void Timer1_Timer();
     // Every answer handler calls it first: in the exam it stops the question's clock.
     void MarkExamAnswered();
+
+    // ---- Exam verdict (exam/ExamVerdict.cpp) ----
     void ShowExamVerdict();
 
 private:
