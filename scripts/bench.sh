@@ -17,8 +17,8 @@ runs=${1:-20}
 results=$dir/bench/bank_and_model.csv
 window_results=$dir/bench/window.csv
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANMOR_BENCHMARKS=ON -DZANMOR_TESTS=OFF >/dev/null
-cmake --build "$dir" --target zanmor_bench startup_driver picture_memory
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target zanmor_bench startup_driver picture_memory
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')," \
      "$(date -u '+%Y-%m-%d %H:%M UTC')"

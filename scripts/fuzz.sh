@@ -28,13 +28,12 @@ if ((${#targets[@]} > 1)); then
 fi
 
 scripts/setup.sh fuzz
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DZANMOR_FUZZ=ON >/dev/null
+cmake --preset fuzz >/dev/null
 executables=()
 for target in "${targets[@]}"; do
     executables+=("zanmor_${target}_fuzz")
 done
-cmake --build build-fuzz --target "${executables[@]}"
+cmake --build --preset fuzz --target "${executables[@]}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh package
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANMOR_TESTS=OFF >/dev/null
-cmake --build build-package
+cmake --preset package >/dev/null
+cmake --build --preset package
 rm -f build-package/zanmor_*.deb
 (cd build-package && cpack -G DEB >/dev/null)
 deb=$(echo build-package/zanmor_*.deb)

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target screenshots demo_banks
+cmake --preset default >/dev/null
+cmake --build --preset default --target screenshots demo_banks
 build/tools/screenshots/screenshots build/program docs/screenshots

@@ -7,7 +7,7 @@
 #   scripts/setup.sh bench    the above build set, and a virtual display with the accessibility bus
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ pkg-config clang-format git qt6-base-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra)
 if [[ "${1:-build}" == run ]]; then
     packages+=(xvfb x11vnc xauth)

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh run
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target zanmor demo_banks
+cmake --preset default >/dev/null
+cmake --build --preset default --target zanmor demo_banks
 
 program=build/program/zanmor
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
