@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
@@ -22,8 +24,9 @@ PictureFile ReadPictureFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, PictureProblem::Unreadable};
-    // The size may have changed since it was asked: the bound holds for what is read.
-    QByteArray bytes = file.read(MaxPictureFileBytes + 1);
+    // Read as much as the file said it holds, and a byte more to see it has not grown past the
+    // bound since: a buffer of the bound's size for every picture costs a run through a bank dearly.
+    QByteArray bytes = file.read(std::min(info.size(), MaxPictureFileBytes) + 1);
     if (bytes.size() > MaxPictureFileBytes)
         return {{}, PictureProblem::TooLarge};
 
