@@ -1,6 +1,8 @@
 #include "app/Conversions.h"
 #include "app/Form1.h"
 #include "app/Texts.h"
+#include "bank/Banks.h"
+#include "exam/ExamRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,27 +23,26 @@ std::int16_t StartIndex(const QString& startNumber, int startLimit)
 
 }  // namespace
 
+// A practice mode: the bank it practises, whose row gives the mode's key, start limit, file and
+// format, and the presenter of its questions.
 struct Form1::PracticeMode {
-    QString Key;
-    int StartLimit;
-    QString BankFile;
-    BankFormat Format;
+    BankRole Bank;
     void (Form1::*Presenter)();
 };
 
 void Form1::Command1_Click()
 {
-    StartPracticeRun({u"Jarmuel"_s, 239, u"2.dat"_s, BankFormat::Plain, &Form1::KerdesJE});
+    StartPracticeRun({BankRole::DrivingTheory, &Form1::KerdesJE});
 }
 
 void Form1::Command9_Click()
 {
-    StartPracticeRun({u"Munka"_s, 239, u"5.dat"_s, BankFormat::Plain, &Form1::KerdesV});
+    StartPracticeRun({BankRole::WorkSafety, &Form1::KerdesV});
 }
 
 void Form1::Command4_Click()
 {
-    ModeKey = u"Alt"_s;
+    ModeKey = BankOf(BankRole::GeneralRules).ModeKey.toString();
     for (Control* control : {&Command4, &Command1, &Command9, &Command11})
         control->Visible = false;
     for (Control* control : {&Check2, &Check3, &Check4, &Command6})
@@ -60,7 +61,7 @@ void Form1::Command6_Click()
     WantMotor = Check2.Value == 1;
     WantMgv = Check3.Value == 1;
     WantAuto = Check4.Value == 1;
-    StartPracticeRun({u"Alt"_s, 1119, u"1.dat"_s, BankFormat::GeneralRules, &Form1::KerdesVE});
+    StartPracticeRun({BankRole::GeneralRules, &Form1::KerdesVE});
 }
 
 void Form1::StartPracticeRun(const PracticeMode& mode)
@@ -70,15 +71,16 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
     Command4.Visible = false;
     Command9.Visible = false;
     Command11.Visible = false;
-    ModeKey = mode.Key;
+    const BankInfo& bank = BankOf(mode.Bank);
+    ModeKey = bank.ModeKey.toString();
     Sys.Randomize();
     GoodCount = 0;
     BadCount = 0;
-    CurrentIndex = StartIndex(Text1.Text, mode.StartLimit);
+    CurrentIndex = StartIndex(Text1.Text, bank.StartLimit);
     Label1.Caption.clear();
     Command1.Visible = false;
     ClearBank(QuestionBank);
-    if (!LoadBankFile(mode.BankFile, mode.Format, 0)) {
+    if (!LoadBankFile(bank.FileName.toString(), bank.Format, 0)) {
         // The message asks the learner to mend the file and try again: let them go back.
         Command3.Enabled = true;
         return;
@@ -100,13 +102,13 @@ void Form1::Command2_Click()
     Label1.Visible = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == u"Alt")
+    if (ModeKey == BankOf(BankRole::GeneralRules).ModeKey)
         KerdesVE();
-    if (ModeKey == u"Munka")
+    if (ModeKey == BankOf(BankRole::WorkSafety).ModeKey)
         KerdesV();
-    if (ModeKey == u"Jarmuel")
+    if (ModeKey == BankOf(BankRole::DrivingTheory).ModeKey)
         KerdesJE();
-    if (ModeKey == u"Teszt")
+    if (ModeKey == ExamModeKey)
         TesztK();
 }
 
@@ -116,11 +118,11 @@ void Form1::Command10_Click()
     StartPending = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == u"Alt")
+    if (ModeKey == BankOf(BankRole::GeneralRules).ModeKey)
         KerdesVE();
-    if (ModeKey == u"Munka")
+    if (ModeKey == BankOf(BankRole::WorkSafety).ModeKey)
         KerdesV();
-    if (ModeKey == u"Jarmuel")
+    if (ModeKey == BankOf(BankRole::DrivingTheory).ModeKey)
         KerdesJE();
 }
 
