@@ -4,6 +4,9 @@
 #include "bank/Banks.h"
 #include "exam/ExamRules.h"
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
@@ -23,21 +26,43 @@ std::int16_t StartIndex(const QString& startNumber, int startLimit)
 
 }  // namespace
 
-// A practice mode: the bank it practises, whose row gives the mode's key, start limit, file and
-// format, and the presenter of its questions.
+// A mode "Ok." goes on in, and the presenter of its next question. A practice mode is known by its
+// bank, whose row gives the mode's key, start limit, file and format; the exam is no practice mode.
 struct Form1::PracticeMode {
-    BankRole Bank;
+    std::optional<BankRole> Bank;  // none for the exam
     void (Form1::*Presenter)();
+
+    QStringView Key() const { return Bank ? BankOf(*Bank).ModeKey : ExamModeKey; }
+    static const PracticeMode& Of(BankRole bank);
+
+    static const PracticeMode Modes[];
 };
+
+// clang-format off
+// Tried in this order, each against the key as the presenters before it left it: a presenter may
+// wait on a message box, in which the learner can start another mode.
+const Form1::PracticeMode Form1::PracticeMode::Modes[] = {
+    //   bank                      presenter
+        {BankRole::GeneralRules,   &Form1::KerdesVE},
+        {BankRole::WorkSafety,     &Form1::KerdesV},
+        {BankRole::DrivingTheory,  &Form1::KerdesJE},
+        {std::nullopt,             &Form1::TesztK},
+};
+// clang-format on
+
+const Form1::PracticeMode& Form1::PracticeMode::Of(BankRole bank)
+{
+    return *std::find_if(std::begin(Modes), std::end(Modes), [bank](const PracticeMode& m) { return m.Bank == bank; });
+}
 
 void Form1::Command1_Click()
 {
-    StartPracticeRun({BankRole::DrivingTheory, &Form1::KerdesJE});
+    StartPracticeRun(PracticeMode::Of(BankRole::DrivingTheory));
 }
 
 void Form1::Command9_Click()
 {
-    StartPracticeRun({BankRole::WorkSafety, &Form1::KerdesV});
+    StartPracticeRun(PracticeMode::Of(BankRole::WorkSafety));
 }
 
 void Form1::Command4_Click()
@@ -61,7 +86,7 @@ void Form1::Command6_Click()
     WantMotor = Check2.Value == 1;
     WantMgv = Check3.Value == 1;
     WantAuto = Check4.Value == 1;
-    StartPracticeRun({BankRole::GeneralRules, &Form1::KerdesVE});
+    StartPracticeRun(PracticeMode::Of(BankRole::GeneralRules));
 }
 
 void Form1::StartPracticeRun(const PracticeMode& mode)
@@ -71,7 +96,7 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
     Command4.Visible = false;
     Command9.Visible = false;
     Command11.Visible = false;
-    const BankInfo& bank = BankOf(mode.Bank);
+    const BankInfo& bank = BankOf(*mode.Bank);
     ModeKey = bank.ModeKey.toString();
     Sys.Randomize();
     GoodCount = 0;
@@ -102,14 +127,10 @@ void Form1::Command2_Click()
     Label1.Visible = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == BankOf(BankRole::GeneralRules).ModeKey)
-        KerdesVE();
-    if (ModeKey == BankOf(BankRole::WorkSafety).ModeKey)
-        KerdesV();
-    if (ModeKey == BankOf(BankRole::DrivingTheory).ModeKey)
-        KerdesJE();
-    if (ModeKey == ExamModeKey)
-        TesztK();
+    for (const PracticeMode& mode : PracticeMode::Modes) {
+        if (ModeKey == mode.Key())
+            (this->*mode.Presenter)();
+    }
 }
 
 void Form1::Command10_Click()
@@ -118,12 +139,11 @@ void Form1::Command10_Click()
     StartPending = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == BankOf(BankRole::GeneralRules).ModeKey)
-        KerdesVE();
-    if (ModeKey == BankOf(BankRole::WorkSafety).ModeKey)
-        KerdesV();
-    if (ModeKey == BankOf(BankRole::DrivingTheory).ModeKey)
-        KerdesJE();
+    // The exam has no start number to jump to.
+    for (const PracticeMode& mode : PracticeMode::Modes) {
+        if (mode.Bank && ModeKey == mode.Key())
+            (this->*mode.Presenter)();
+    }
 }
 
 void Form1::Check1_Click()
