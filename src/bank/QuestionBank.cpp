@@ -12,14 +12,6 @@ namespace zanmor {
 
 namespace {
 
-const QString MotorMarker = u"Speciális kérdés csak motorosoknak"_s;
-const QString AutoMarker = u"Speciális kérdés csak a \"B\" és az arra épülő kategóriákhoz kell"_s;
-const QString AutoMarkerUnaccented = u"Speciális kérdés csak a \"B\" és az arra épülő kategoriákhoz kell"_s;
-const QString CrossingQuestion = u"Az áthaladás sorrendje:"_s;
-
-constexpr int CrossingAnswerPrefix = 17;
-constexpr int PicturePrefix = 33;
-
 // Windows-1250 gives every byte one character, so lines are found in the raw bytes and each
 // is decoded through a table made once from the text codec.
 class Windows1250 {
@@ -129,7 +121,7 @@ void ReadOptionsAnswerAndPicture(LineReader& in, QuestionRecord& record, RecordL
     }
     int next = 0;
     if (const auto line = in.Read(&next); line && line->startsWith(u"A ")) {
-        Store(record.Picture, WithoutFirst(*line, PicturePrefix));
+        Store(record.Picture, WithoutFirst(*line, format::PicturePrefix));
         at.Picture = next;
         in.Read(&at.Closing);
     } else {
@@ -142,12 +134,12 @@ void ReadGeneralRulesRecord(LineReader& in, QuestionRecord& record, RecordLines&
     int number = 0;
     auto line = in.Read(&number);
     at.First = number;
-    if (line && *line == MotorMarker) {
+    if (line && *line == format::MotorMarker) {
         record.Category = u"Motor"_s;
         at.Marker = number;
         line = in.Read(&number);
     }
-    if (line && (*line == AutoMarker || *line == AutoMarkerUnaccented)) {
+    if (line && (*line == format::AutoMarker || *line == format::AutoMarkerUnaccented)) {
         record.Category = u"Auto"_s;
         at.Marker = number;
         line = in.Read(&number);
@@ -157,9 +149,9 @@ void ReadGeneralRulesRecord(LineReader& in, QuestionRecord& record, RecordLines&
     Store(record.Text, std::move(line));
     if (IsCrossingQuestion(record.Text)) {
         if (const auto answer = in.Read(&at.Answer))
-            Store(record.Answer, WithoutFirst(*answer, CrossingAnswerPrefix));
+            Store(record.Answer, WithoutFirst(*answer, format::CrossingAnswerPrefix));
         if (const auto picture = in.Read(&at.Picture))
-            Store(record.Picture, WithoutFirst(*picture, PicturePrefix));
+            Store(record.Picture, WithoutFirst(*picture, format::PicturePrefix));
         in.Read(&at.Closing);
         return;
     }
@@ -207,7 +199,8 @@ QStringList BankFileLines(const QByteArray& content)
 
 bool IsCrossingQuestion(const QString& text)
 {
-    return text.size() >= 5 && QStringView(text).sliced(5) == CrossingQuestion;
+    return text.size() >= format::CrossingNumberWidth &&
+           QStringView(text).sliced(format::CrossingNumberWidth) == format::CrossingQuestion;
 }
 
 }  // namespace zanmor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/BankFormat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,8 +20,6 @@ struct QuestionRecord {
     QString Answer;   // ordinary question: its last character is the right option's letter
     QString Picture;  // tail of the picture file name; empty without a picture
 };
-
-enum class BankFormat { Plain, GeneralRules };
 
 // The fixed store of questions, indices 0 to 1500. The number of loaded records is not kept:
 // a record with an empty Text lies past the loaded questions.

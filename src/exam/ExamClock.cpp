@@ -88,7 +88,7 @@ void Form1::TimeOut()
 
 void Form1::MarkExamAnswered()
 {
-    if (ModeKey != u"Teszt")
+    if (ModeKey != ExamModeKey)
         return;
     AnswerGiven = true;
     AnswerTime = TimeText(Sys.SteadySeconds());

@@ -1,6 +1,7 @@
 #include "exam/ExamRules.h"
 
 #include "app/Conversions.h"
+#include "bank/Banks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,8 @@ QString ExamCaption(const QString& text, int examNumber)
 
 QString ExamPicturePrefix(int index)
 {
-    return index < ExamSecondBankStart ? u"1_"_s : u"2_"_s;
+    return BankOf(index < ExamSecondBankStart ? BankRole::GeneralRules : BankRole::DrivingTheory)
+        .PicturePrefix.toString();
 }
 
 QString TimeText(double seconds)

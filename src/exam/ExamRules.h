@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,9 @@ namespace zanmor {
 
 // The exam bank holds "1.dat" from index 0 and "2.dat" from this index on.
 inline constexpr int ExamSecondBankStart = 1120;
+
+// The mode key of the exam, beside those of the practice modes (bank/Banks.h).
+inline constexpr QStringView ExamModeKey = u"Teszt";
 
 // The position drawn from a working pool of count entries: Int((count - 1) * r + 1) in single
 // precision, so 1 to count - 1; position 0 is never drawn. No value when the pool offers no

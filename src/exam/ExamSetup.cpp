@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "app/Texts.h"
+#include "bank/Banks.h"
 #include "exam/ExamRules.h"
 
 using namespace Qt::StringLiterals;
@@ -31,21 +32,23 @@ void Form1::Command11_Click()
     PlaceStatisticsLines(true);
 
     ExamNumber = 0;
-    ModeKey = u"Teszt"_s;
+    ModeKey = ExamModeKey.toString();
     Sys.Randomize();
     GoodCount = 0;
     BadCount = 0;
     Label1.Caption.clear();
 
     ClearBank(QuestionBank);
-    const std::optional<int> afterFirstBank = LoadBankFile(u"1.dat"_s, BankFormat::GeneralRules, 0);
+    const BankInfo& general = BankOf(BankRole::GeneralRules);
+    const BankInfo& theory = BankOf(BankRole::DrivingTheory);
+    const std::optional<int> afterFirstBank = LoadBankFile(general.FileName.toString(), general.Format, 0);
     // The exam's fixed numbers address "2.dat" from index 1120 on, so it is put there whatever
     // "1.dat" holds: questions of "1.dat" beyond 1120 belong to no pool and make room for it.
     if (afterFirstBank) {
         for (int index = ExamSecondBankStart; index < *afterFirstBank && zanmor::QuestionBank::Holds(index); ++index)
             QuestionBank[index] = QuestionRecord{};
     }
-    if (!afterFirstBank || !LoadBankFile(u"2.dat"_s, BankFormat::Plain, ExamSecondBankStart)) {
+    if (!afterFirstBank || !LoadBankFile(theory.FileName.toString(), theory.Format, ExamSecondBankStart)) {
         // No question is on screen, and the learner can go back once the file is mended.
         Command3.Enabled = true;
         return;

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "bank/Banks.h"
 #include "practice/Dealing.h"
 #include "practice/QuestionRanges.h"
 
@@ -29,6 +30,7 @@ bool Form1::PassesCategoryFilter(int index) const
 
 void Form1::KerdesVE()
 {
+    const BankInfo& bank = BankOf(BankRole::GeneralRules);
     Label10.Caption.clear();
     HideMarks();
     Combo1.Enabled = true;
@@ -44,7 +46,7 @@ void Form1::KerdesVE()
             CurrentIndex = JumpIndex();
             StartPending = false;
         } else if (Check1.Value == 1) {
-            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), ranges::GeneralRulesRandom));
+            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), bank.RandomRange));
         } else {
             CurrentIndex = SequentialIndex();
         }
@@ -54,7 +56,7 @@ void Form1::KerdesVE()
         if (PassesCategoryFilter(CurrentIndex))
             break;
     }
-    ShowGeneralRulesQuestion(QuestionBank[CurrentIndex].Text, u"1_"_s);
+    ShowGeneralRulesQuestion(QuestionBank[CurrentIndex].Text, bank.PicturePrefix.toString());
 }
 
 bool Form1::ShowGeneralRulesQuestion(const QString& caption, const QString& picturePrefix)

@@ -1,6 +1,11 @@
 #include "app/Conversions.h"
 #include "app/Form1.h"
 #include "app/Texts.h"
+#include "bank/Banks.h"
+#include "exam/ExamRules.h"
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,27 +26,48 @@ std::int16_t StartIndex(const QString& startNumber, int startLimit)
 
 }  // namespace
 
+// A mode "Ok." goes on in, and the presenter of its next question. A practice mode is known by its
+// bank, whose row gives the mode's key, start limit, file and format; the exam is no practice mode.
 struct Form1::PracticeMode {
-    QString Key;
-    int StartLimit;
-    QString BankFile;
-    BankFormat Format;
+    std::optional<BankRole> Bank;  // none for the exam
     void (Form1::*Presenter)();
+
+    QStringView Key() const { return Bank ? BankOf(*Bank).ModeKey : ExamModeKey; }
+    static const PracticeMode& Of(BankRole bank);
+
+    static const PracticeMode Modes[];
 };
+
+// clang-format off
+// Tried in this order, each against the key as the presenters before it left it: a presenter may
+// wait on a message box, in which the learner can start another mode.
+const Form1::PracticeMode Form1::PracticeMode::Modes[] = {
+    //   bank                      presenter
+        {BankRole::GeneralRules,   &Form1::KerdesVE},
+        {BankRole::WorkSafety,     &Form1::KerdesV},
+        {BankRole::DrivingTheory,  &Form1::KerdesJE},
+        {std::nullopt,             &Form1::TesztK},
+};
+// clang-format on
+
+const Form1::PracticeMode& Form1::PracticeMode::Of(BankRole bank)
+{
+    return *std::find_if(std::begin(Modes), std::end(Modes), [bank](const PracticeMode& m) { return m.Bank == bank; });
+}
 
 void Form1::Command1_Click()
 {
-    StartPracticeRun({u"Jarmuel"_s, 239, u"2.dat"_s, BankFormat::Plain, &Form1::KerdesJE});
+    StartPracticeRun(PracticeMode::Of(BankRole::DrivingTheory));
 }
 
 void Form1::Command9_Click()
 {
-    StartPracticeRun({u"Munka"_s, 239, u"5.dat"_s, BankFormat::Plain, &Form1::KerdesV});
+    StartPracticeRun(PracticeMode::Of(BankRole::WorkSafety));
 }
 
 void Form1::Command4_Click()
 {
-    ModeKey = u"Alt"_s;
+    ModeKey = BankOf(BankRole::GeneralRules).ModeKey.toString();
     for (Control* control : {&Command4, &Command1, &Command9, &Command11})
         control->Visible = false;
     for (Control* control : {&Check2, &Check3, &Check4, &Command6})
@@ -60,7 +86,7 @@ void Form1::Command6_Click()
     WantMotor = Check2.Value == 1;
     WantMgv = Check3.Value == 1;
     WantAuto = Check4.Value == 1;
-    StartPracticeRun({u"Alt"_s, 1119, u"1.dat"_s, BankFormat::GeneralRules, &Form1::KerdesVE});
+    StartPracticeRun(PracticeMode::Of(BankRole::GeneralRules));
 }
 
 void Form1::StartPracticeRun(const PracticeMode& mode)
@@ -70,15 +96,16 @@ void Form1::StartPracticeRun(const PracticeMode& mode)
     Command4.Visible = false;
     Command9.Visible = false;
     Command11.Visible = false;
-    ModeKey = mode.Key;
+    const BankInfo& bank = BankOf(*mode.Bank);
+    ModeKey = bank.ModeKey.toString();
     Sys.Randomize();
     GoodCount = 0;
     BadCount = 0;
-    CurrentIndex = StartIndex(Text1.Text, mode.StartLimit);
+    CurrentIndex = StartIndex(Text1.Text, bank.StartLimit);
     Label1.Caption.clear();
     Command1.Visible = false;
     ClearBank(QuestionBank);
-    if (!LoadBankFile(mode.BankFile, mode.Format, 0)) {
+    if (!LoadBankFile(bank.FileName.toString(), bank.Format, 0)) {
         // The message asks the learner to mend the file and try again: let them go back.
         Command3.Enabled = true;
         return;
@@ -100,14 +127,10 @@ void Form1::Command2_Click()
     Label1.Visible = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == u"Alt")
-        KerdesVE();
-    if (ModeKey == u"Munka")
-        KerdesV();
-    if (ModeKey == u"Jarmuel")
-        KerdesJE();
-    if (ModeKey == u"Teszt")
-        TesztK();
+    for (const PracticeMode& mode : PracticeMode::Modes) {
+        if (ModeKey == mode.Key())
+            (this->*mode.Presenter)();
+    }
 }
 
 void Form1::Command10_Click()
@@ -116,12 +139,11 @@ void Form1::Command10_Click()
     StartPending = true;
     Command10.Enabled = false;
     Text1.Enabled = false;
-    if (ModeKey == u"Alt")
-        KerdesVE();
-    if (ModeKey == u"Munka")
-        KerdesV();
-    if (ModeKey == u"Jarmuel")
-        KerdesJE();
+    // The exam has no start number to jump to.
+    for (const PracticeMode& mode : PracticeMode::Modes) {
+        if (mode.Bank && ModeKey == mode.Key())
+            (this->*mode.Presenter)();
+    }
 }
 
 void Form1::Check1_Click()

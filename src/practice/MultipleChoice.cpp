@@ -1,29 +1,30 @@
 #include "app/Conversions.h"
 #include "app/Form1.h"
+#include "bank/Banks.h"
 #include "practice/Dealing.h"
-#include "practice/QuestionRanges.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
 
+// The bank presented: its row gives the random draws' range and the picture names' prefix.
 struct Form1::PresenterFamily {
-    int RandomRange;        // random draws take indices 1 to this
-    QString PicturePrefix;  // picture file names of the bank begin with this
+    BankRole Bank;
 };
 
 void Form1::KerdesJE()
 {
-    PresentMultipleChoice({ranges::DrivingTheoryRandom, u"2_"_s});
+    PresentMultipleChoice({BankRole::DrivingTheory});
 }
 
 void Form1::KerdesV()
 {
-    PresentMultipleChoice({ranges::WorkSafetyRandom, u"5_"_s});
+    PresentMultipleChoice({BankRole::WorkSafety});
 }
 
 void Form1::PresentMultipleChoice(const PresenterFamily& family)
 {
+    const BankInfo& bank = BankOf(family.Bank);
     Sys.Randomize();
     HideMarks();
 
@@ -31,7 +32,7 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
         CurrentIndex = JumpIndex();
         StartPending = false;
     } else if (Check1.Value == 1) {
-        CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), family.RandomRange));
+        CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), bank.RandomRange));
     } else {
         CurrentIndex = SequentialIndex();
     }
@@ -41,7 +42,7 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
     if (record.Picture.isEmpty()) {
         Picture1.Visible = false;
     } else {
-        if (!LoadQuestionPicture(family.PicturePrefix, record.Picture))
+        if (!LoadQuestionPicture(bank.PicturePrefix.toString(), record.Picture))
             return;
         Picture1.Visible = true;
     }

@@ -1,13 +1,8 @@
 #pragma once
 
-// Which questions of each bank the practice modes reach, as indices. Bank authors' tools read them
-// too, to warn of questions a learner would never meet.
+// Which questions of the general-rules bank are the Mgv category's, as indices. The random draws'
+// ranges of every bank are in its row of bank/Banks.h.
 namespace zanmor::ranges {
-
-// Random draws take indices 1 to these: question 1 of a bank is asked only in order.
-inline constexpr int GeneralRulesRandom = 1119;
-inline constexpr int DrivingTheoryRandom = 188;
-inline constexpr int WorkSafetyRandom = 239;
 
 // The special questions of the Mgv category carry no marker: they are these records of the
 // general-rules bank, both ends included.

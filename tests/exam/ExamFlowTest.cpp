@@ -295,6 +295,19 @@ TEST_F(ExamFlow, OkPressedWhileThePoolIsCopiedStartsNoSecondQuestion)
     EXPECT_EQ(Form.CurrentIndex, 79);  // drawn once, at position 1 of the full pool
 }
 
+// "+" jumps to a typed question in practice; the exam has no start number, so it draws nothing.
+TEST_F(ExamFlow, PlusPutsUpNoExamQuestion)
+{
+    WriteBanks();
+    ReachQuestion(3);
+    AnswerRight();
+    const int index = Form.CurrentIndex;
+    Form.Command10_Click();
+    EXPECT_EQ(Form.ExamNumber, 3);
+    EXPECT_EQ(Form.CurrentIndex, index);
+    EXPECT_EQ(Form.Label1.Caption, ExamCaption(TextAt(index), 3));
+}
+
 TEST_F(ExamFlow, RestartWhileThePoolIsCopiedLeavesTheStartScreenAlone)
 {
     WriteBanks();

@@ -1,6 +1,7 @@
 #include "BankSource.h"
 
 #include "Layout.h"
+#include "bank/BankFormat.h"
 
 #include <QStringEncoder>
 
@@ -11,17 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The trainer reads the right option's letter from the end of this line.
-const QString AnswerLine = u"Helyes válasz: "_s;
-// The trainer takes the right order from the 18th character of this line on.
-const QString CrossingAnswerLine = u"A helyes sorrend:"_s;
-// The trainer takes the picture name from the 34th character of this line on.
-const QString PictureLine = u"A kérdéshez tartozó kép:"_s.leftJustified(33, u' ');
-const QString CrossingQuestion = u"Az áthaladás sorrendje:"_s;
-
-const QString MotorMarker = u"Speciális kérdés csak motorosoknak"_s;
-const QString AutoMarker = u"Speciális kérdés csak a \"B\" és az arra épülő kategóriákhoz kell"_s;
-const QString AutoMarkerUnaccented = u"Speciális kérdés csak a \"B\" és az arra épülő kategoriákhoz kell"_s;
+// The lines of a record as the trainer reads them (bank/BankFormat.h): the answer line's letter at
+// its end, the crossing order and the picture name from the column after their lead-ins.
+const QString AnswerLine = zanmor::format::AnswerLeadIn + u' ';
+const QString CrossingAnswerLine = zanmor::format::OrderLeadIn.leftJustified(zanmor::format::CrossingAnswerPrefix);
+const QString PictureLine = zanmor::format::PictureLeadIn.leftJustified(zanmor::format::PicturePrefix);
+using zanmor::format::AutoMarker;
+using zanmor::format::AutoMarkerUnaccented;
+using zanmor::format::CrossingQuestion;
+using zanmor::format::MotorMarker;
 
 struct Block {
     QString Source;
@@ -64,7 +63,7 @@ QList<Block> SplitBlocks(const Source& from, QStringList& errors)
 QString Numbered(int number, bool crossing)
 {
     const QString numbered = QString::number(number) + u". "_s;
-    return crossing ? numbered.leftJustified(5, u' ') : numbered;
+    return crossing ? numbered.leftJustified(zanmor::format::CrossingNumberWidth) : numbered;
 }
 
 // One question translated into the lines of its record, before it has its number.

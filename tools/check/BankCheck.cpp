@@ -1,7 +1,6 @@
 #include "BankCheck.h"
 
 #include "LoadedBank.h"
-#include "practice/QuestionRanges.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -86,10 +85,8 @@ void CheckPastTheEnd(const LoadedBank& bank, Reporter& report)
 // Questions the practice modes never draw at random, beyond those of a bank of the trainer's size.
 void CheckRandomPractice(const LoadedBank& bank, Reporter& report)
 {
-    const int lastDrawn = bank.Role == BankRole::GeneralRules    ? ranges::GeneralRulesRandom + 1
-                          : bank.Role == BankRole::DrivingTheory ? ranges::DrivingTheoryRandom + 1
-                          : bank.Role == BankRole::WorkSafety    ? ranges::WorkSafetyRandom + 1
-                                                                 : 0;
+    const BankInfo* known = FindBank(bank.Role);
+    const int lastDrawn = known ? known->RandomRange + 1 : 0;
     const int trainerSize = bank.Role == BankRole::WorkSafety ? WorkSafetyQuestions : lastDrawn;
     if (lastDrawn == 0 || bank.Questions <= trainerSize)
         return;
@@ -117,28 +114,11 @@ QString Describe(const Finding& finding)
 BankRole RoleOfFileName(const QString& fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    if (name == u"1.dat")
-        return BankRole::GeneralRules;
-    if (name == u"2.dat")
-        return BankRole::DrivingTheory;
-    if (name == u"5.dat")
-        return BankRole::WorkSafety;
-    return BankRole::Other;
-}
-
-QString PicturePrefix(BankRole role)
-{
-    switch (role) {
-    case BankRole::GeneralRules:
-        return u"1_"_s;
-    case BankRole::DrivingTheory:
-        return u"2_"_s;
-    case BankRole::WorkSafety:
-        return u"5_"_s;
-    case BankRole::Other:
-        break;
+    for (const BankInfo& bank : Banks) {
+        if (name == bank.FileName)
+            return bank.Role;
     }
-    return QString();
+    return BankRole::Other;
 }
 
 QString Excerpt(const QString& text, int length)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/Banks.h"
 #include "bank/QuestionBank.h"
 
 #include <QByteArray>
@@ -29,15 +30,7 @@ struct Finding {
 // terminal it is checked in.
 QString Describe(const Finding& finding);
 
-// What a bank file is for, which tells its format and how the trainer uses it.
-enum class BankRole {
-    GeneralRules,   // "1.dat": practice, and the exam's first part
-    DrivingTheory,  // "2.dat": practice, and the exam's second part
-    WorkSafety,     // "5.dat": practice only
-    Other,          // a file of another name: its own format, no use known
-};
-
-// The role a file name gives: "1.dat", "2.dat", "5.dat", or none.
+// The role a file name gives: that of the trainer's bank of that name (bank/Banks.h), or Other.
 BankRole RoleOfFileName(const QString& fileName);
 
 // One bank file's content on its own: encoding and line ends, the shape of every record, the

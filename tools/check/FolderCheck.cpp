@@ -16,18 +16,6 @@ namespace zanmor::check {
 
 namespace {
 
-struct BankInFolder {
-    QString Name;
-    BankFormat Format;
-    BankRole Role;
-};
-
-const BankInFolder Banks[] = {
-    {u"1.dat"_s, BankFormat::GeneralRules, BankRole::GeneralRules},
-    {u"2.dat"_s, BankFormat::Plain, BankRole::DrivingTheory},
-    {u"5.dat"_s, BankFormat::Plain, BankRole::WorkSafety},
-};
-
 QString TooLarge(const QString& size)
 {
     return u"too large for a bank file (%1 bytes): the trainer refuses a bank of more than %2 MiB"_s.arg(size).arg(
@@ -75,17 +63,18 @@ std::vector<Finding> CheckProgramFolder(const QString& folder)
     std::vector<LoadedBank> banks;
     banks.reserve(std::size(Banks));
     QStringList unjudged;  // picture prefixes of banks that could not be read as meant
-    for (const BankInFolder& entry : Banks) {
-        const auto content = ReadBankFile(QDir(folder).filePath(entry.Name), entry.Name,
+    for (const BankInfo& entry : Banks) {
+        const QString name = entry.FileName.toString();
+        const auto content = ReadBankFile(QDir(folder).filePath(name), name,
                                           u"missing: the trainer cannot start this bank's mode"_s, findings);
         if (!content) {
-            unjudged << PicturePrefix(entry.Role);
+            unjudged << entry.PicturePrefix.toString();
             continue;
         }
-        banks.push_back(LoadBank(entry.Name, *content, entry.Format, entry.Role));
+        banks.push_back(LoadBank(name, *content, entry.Format, entry.Role));
         CheckContent(banks.back(), *content, findings);
         if (banks.back().Utf8) {
-            unjudged << PicturePrefix(entry.Role);
+            unjudged << entry.PicturePrefix.toString();
             banks.pop_back();
         }
     }

@@ -71,9 +71,6 @@ bool CheckRecord(const LoadedBank& bank, int index, Reporter& report);
 // A line quoted in a finding, cut short when long.
 QString Excerpt(const QString& text, int length = 40);
 
-// The prefix of picture names of a bank's role ("1_"), empty for a file of no known role.
-QString PicturePrefix(BankRole role);
-
 // Pictures already read, by path: a picture that several questions show is read once.
 using PictureVerdicts = QHash<QString, std::optional<PictureProblem>>;
 

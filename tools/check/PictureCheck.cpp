@@ -14,11 +14,12 @@ namespace {
 // any bank its format allows.
 QStringList PrefixesOf(const LoadedBank& bank)
 {
-    if (bank.Role != BankRole::Other)
-        return {PicturePrefix(bank.Role)};
-    if (bank.Format == BankFormat::GeneralRules)
-        return {PicturePrefix(BankRole::GeneralRules)};
-    return {PicturePrefix(BankRole::DrivingTheory), PicturePrefix(BankRole::WorkSafety)};
+    QStringList prefixes;
+    for (const BankInfo& known : Banks) {
+        if (bank.Role == BankRole::Other ? known.Format == bank.Format : known.Role == bank.Role)
+            prefixes << known.PicturePrefix.toString();
+    }
+    return prefixes;
 }
 
 std::optional<PictureProblem> Verdict(const QString& path, PictureVerdicts& verdicts)
@@ -69,8 +70,11 @@ void CheckPictureFolder(const QString& folder, const std::vector<const LoadedBan
     for (const LoadedBank* bank : banks)
         CheckNamedPictures(*bank, pictures, verdicts, &named, out);
 
-    const QStringList prefixes{PicturePrefix(BankRole::GeneralRules), PicturePrefix(BankRole::DrivingTheory),
-                               PicturePrefix(BankRole::WorkSafety)};
+    QStringList prefixes;
+    for (const BankInfo& known : Banks)
+        prefixes << known.PicturePrefix.toString();
+    const QString ofNoBank = u"belongs to no bank: picture names begin with %1 or %2"_s.arg(
+        prefixes.first(prefixes.size() - 1).join(u", "_s), prefixes.back());
     for (const QString& file : pictures.entryList(QDir::Files, QDir::Name)) {
         const auto prefix =
             std::find_if(prefixes.begin(), prefixes.end(), [&](const QString& p) { return file.startsWith(p); });
@@ -78,8 +82,7 @@ void CheckPictureFolder(const QString& folder, const std::vector<const LoadedBan
         if (named.contains(file) || (prefix != prefixes.end() && unjudgedPrefixes.contains(*prefix)))
             continue;
         out.push_back({u"kep/"_s + file, 0, Severity::Warning,
-                       prefix != prefixes.end() ? u"no question shows this picture"_s
-                                                : u"belongs to no bank: picture names begin with 1_, 2_ or 5_"_s});
+                       prefix != prefixes.end() ? u"no question shows this picture"_s : ofNoBank});
     }
 }
 

@@ -13,14 +13,13 @@ namespace zanmor::check {
 
 namespace {
 
-const QString MarkerStart = u"Speciális kérdés csak"_s;
-const QString CrossingQuestionText = u"Az áthaladás sorrendje:"_s;
-const QString PictureLeadIn = u"A kérdéshez tartozó kép:"_s;
-const QString AnswerLeadIn = u"Helyes válasz:"_s;
-const QString OrderLeadIn = u"A helyes sorrend:"_s;
-constexpr int PictureColumn = 34;  // where the trainer takes the picture name from
-constexpr int OrderColumn = 18;    // where it takes a crossing order from
-constexpr int PrefixLength = 5;    // of the number before a crossing-order question's text
+using format::AnswerLeadIn;
+using format::CrossingQuestion;
+using format::OrderLeadIn;
+using format::PictureLeadIn;
+constexpr int PictureColumn = format::PicturePrefix + 1;       // where the trainer takes the picture name from
+constexpr int OrderColumn = format::CrossingAnswerPrefix + 1;  // where it takes a crossing order from
+constexpr int PrefixLength = format::CrossingNumberWidth;      // of the number before a crossing-order question's text
 
 // What a line holds after the colon of its lead-in ("A kérdéshez tartozó kép:", "Helyes sorrend:"),
 // blanks taken off: what its author meant the trainer to read. No value without a colon.
@@ -37,10 +36,11 @@ std::optional<QString> AfterLeadIn(const QString& line)
 // a blank too many or another case makes it an ordinary question.
 bool LooksLikeCrossing(const QString& text)
 {
-    static const QRegularExpression numbered(u"^\\s*\\d*\\s*\\.?\\s*az áthaladás sorrendje:\\s*$"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numbered(
+        u"^\\s*\\d*\\s*\\.?\\s*%1\\s*$"_s.arg(QRegularExpression::escape(CrossingQuestion)),
+        QRegularExpression::CaseInsensitiveOption);
     return (text.size() > PrefixLength &&
-            text.sliced(PrefixLength).trimmed().compare(CrossingQuestionText, Qt::CaseInsensitive) == 0) ||
+            text.sliced(PrefixLength).trimmed().compare(CrossingQuestion, Qt::CaseInsensitive) == 0) ||
            numbered.match(text).hasMatch();
 }
 
@@ -49,14 +49,14 @@ QString CrossingHint(const QString& text)
 {
     static const QRegularExpression number(u"^\\s*(\\d+)"_s);
     const QString digits = number.match(text).captured(1);
-    const QString example = u"32.  "_s + CrossingQuestionText;
+    const QString example = u"32.  "_s + CrossingQuestion;
     if (digits.isEmpty())
         return u"write it as \"%1\", the number and its dot filling the first five characters"_s.arg(example);
     if (digits.size() >= PrefixLength - 1)
         return u"the number and its dot must fill the first five characters, as in \"%1\": give it a number below "
                u"1000"_s.arg(example);
     return u"write it \"%1\", the number and its dot filling the first five characters"_s.arg(
-        (digits + u'.').leftJustified(PrefixLength) + CrossingQuestionText);
+        (digits + u'.').leftJustified(PrefixLength) + CrossingQuestion);
 }
 
 void CheckPictureLine(const LoadedBank& bank, const RecordLines& at, const QuestionRecord& record, Reporter& report)
@@ -114,7 +114,7 @@ void CheckCrossingRecord(const LoadedBank& bank, const RecordLines& at, const Qu
 bool CheckOrdinaryRecord(const LoadedBank& bank, const RecordLines& at, const QuestionRecord& record,
                          const QString& lost, Reporter& report)
 {
-    if (record.Text.startsWith(MarkerStart))
+    if (record.Text.startsWith(format::MarkerLeadIn))
         report.Error(at.Text, bank.Format == BankFormat::GeneralRules
                                   ? u"a marker line the trainer does not know: it would be shown as a question"_s
                                   : u"marker lines belong to the general-rules bank; here it is read as a question"_s);

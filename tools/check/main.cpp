@@ -52,8 +52,10 @@ int main(int argc, char** argv)
             finding.File = QDir(paths[0]).filePath(finding.File);
     } else {
         for (const QString& path : paths) {
-            const BankRole role = RoleOfFileName(path);
-            const bool generalRules = format.isEmpty() ? role == BankRole::GeneralRules : format == u"general-rules";
+            const zanmor::BankRole role = RoleOfFileName(path);
+            const zanmor::BankInfo* known = zanmor::FindBank(role);
+            const bool generalRules = format.isEmpty() ? known && known->Format == zanmor::BankFormat::GeneralRules
+                                                       : format == u"general-rules";
             const auto found = CheckSingleFile(
                 path, generalRules ? zanmor::BankFormat::GeneralRules : zanmor::BankFormat::Plain, role);
             findings.insert(findings.end(), found.begin(), found.end());
