@@ -153,6 +153,8 @@ private:
     void StartPracticeRun(const PracticeMode& mode);
     struct PresenterFamily;
     void PresentMultipleChoice(const PresenterFamily& family);
+    // The practice's next question: the typed number after "+", a random one, or the next in order.
+    std::int16_t NextPracticeIndex(int randomRange);
     std::int16_t JumpIndex() const;
     // The index after the question on screen; past the loaded questions, the second one.
     std::int16_t SequentialIndex() const;

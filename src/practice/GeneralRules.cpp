@@ -42,14 +42,7 @@ void Form1::KerdesVE()
             return;
         }
         Sys.Randomize();
-        if (StartPending) {
-            CurrentIndex = JumpIndex();
-            StartPending = false;
-        } else if (Check1.Value == 1) {
-            CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), bank.RandomRange));
-        } else {
-            CurrentIndex = SequentialIndex();
-        }
+        CurrentIndex = NextPracticeIndex(bank.RandomRange);
         // Past the loaded questions the run goes on with the second one.
         if (!zanmor::QuestionBank::Holds(CurrentIndex) || QuestionBank[CurrentIndex].Text.isEmpty())
             CurrentIndex = 1;

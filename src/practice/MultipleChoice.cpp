@@ -3,6 +3,8 @@
 #include "bank/Banks.h"
 #include "practice/Dealing.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace zanmor {
@@ -28,14 +30,7 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
     Sys.Randomize();
     HideMarks();
 
-    if (StartPending) {
-        CurrentIndex = JumpIndex();
-        StartPending = false;
-    } else if (Check1.Value == 1) {
-        CurrentIndex = static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), bank.RandomRange));
-    } else {
-        CurrentIndex = SequentialIndex();
-    }
+    CurrentIndex = NextPracticeIndex(bank.RandomRange);
     const QuestionRecord& record = QuestionBank[CurrentIndex];
 
     Label1.Caption = record.Text;
@@ -49,6 +44,15 @@ void Form1::PresentMultipleChoice(const PresenterFamily& family)
     DealOptions(record);
     SetClickBoxesEnabled(true);
     Command2.Enabled = false;
+}
+
+std::int16_t Form1::NextPracticeIndex(int randomRange)
+{
+    if (std::exchange(StartPending, false))
+        return JumpIndex();
+    if (Check1.Value == 1)
+        return static_cast<std::int16_t>(RandomQuestionIndex(Sys.Rnd(), randomRange));
+    return SequentialIndex();
 }
 
 std::int16_t Form1::JumpIndex() const
