@@ -69,6 +69,15 @@ TEST(CrossingScene, RefusesUnknownWordsAndImpossibleScenesAtTheirLine)
          {"roads south north east", "user A car from south straight", "user B car from north straight"},
          1,
          "\"A, B, C\" is not an entry of the answer list"},
+        // The trainer recognises "(B-A)" as an answer, but its list does not offer it.
+        {"(B-A)",
+         {"roads south north east", "user A car from south straight", "user B car from north straight"},
+         1,
+         "\"(B-A)\" is not an entry of the answer list (A, B | B, A | (A?B) | (A-B))"},
+        {"(A-C)",
+         {"roads south north east", "user A car from south straight", "user C car from north straight"},
+         1,
+         "the marks A, C form no answer list"},
         // B comes from A's right, so A waits for B.
         {"A, B",
          {"roads south east north west", "user A car from south straight", "user B car from east straight"},
