@@ -117,6 +117,18 @@ void Pole(QPainter& painter, QPointF ground, double top, double width)
     painter.restore();
 }
 
+// The face of a prohibition sign: a white disc in a red rim.
+void ProhibitionDisc(QPainter& painter, QPointF centre, double radius)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 20, 30));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius * 0.78, radius * 0.78);
+    painter.restore();
+}
+
 // A speed-limit sign: the red-rimmed disc with the limit in black.
 void SpeedLimit(QPainter& painter, QPointF centre, double radius, const QString& limit)
 {
@@ -124,7 +136,7 @@ void SpeedLimit(QPainter& painter, QPointF centre, double radius, const QString&
     painter.setPen(QPen(QColor(60, 60, 60), radius * 0.03));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius * 1.03, radius * 1.03);
-    paint::ProhibitionDisc(painter, centre, radius);
+    ProhibitionDisc(painter, centre, radius);
     const QFont font = BoldFont(radius * 0.95, 85);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(limit);
