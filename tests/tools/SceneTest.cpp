@@ -1,8 +1,7 @@
-#include "scene/Scene.h"
+#include "SceneRows.h"
 #include "scene/Lights.h"
 #include "scene/Signs.h"
 #include "support/GuiApplication.h"
-#include "support/QtPrinters.h"
 
 #include <QFile>
 
@@ -12,15 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace scene {
 namespace {
-
-// The problems as "line: what", the form picturegen prints them in after the file's name.
-QStringList Texts(const Problems& problems)
-{
-    QStringList texts;
-    for (const auto& [line, what] : problems.All())
-        texts.append(u"%1: %2"_s.arg(line).arg(what));
-    return texts;
-}
 
 TEST(SceneSource, CollectsEachPicturesLinesWithTheirNumbersAndQuotedWords)
 {
@@ -81,11 +71,9 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
          "3: give-way and stop signs need a main road"},
     };
     for (const Case& c : cases) {
-        Problems problems;
-        const std::vector<Description> found = Descriptions(QString::fromUtf8(c.Source), problems);
-        ASSERT_EQ(found.size(), 1u) << c.Source;
-        EXPECT_FALSE(Read(found[0], problems)) << c.Source;
-        EXPECT_EQ(Texts(problems).value(0), QString::fromUtf8(c.Problem)) << c.Source;
+        const Outcome outcome = ReadPicture(QString::fromUtf8(c.Source));
+        EXPECT_FALSE(outcome.Drawn) << c.Source;
+        EXPECT_EQ(Texts(outcome.Found).value(0), QString::fromUtf8(c.Problem)) << c.Source;
     }
 }
 
@@ -93,14 +81,11 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
 // form an answer list and no order is checked.
 TEST(SceneSource, AnOrdinaryQuestionMayShowACrossing)
 {
-    Problems problems;
-    const std::vector<Description> found =
-        Descriptions(QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
-                                       "scene: user Ön car from south right\nscene: user A car from north straight\n"),
-                     problems);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(Read(found[0], problems));
-    EXPECT_TRUE(problems.Empty()) << Texts(problems).join(u'\n').toStdString();
+    const Outcome outcome =
+        ReadPicture(QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
+                                      "scene: user Ön car from south right\nscene: user A car from north straight\n"));
+    EXPECT_TRUE(outcome.Drawn);
+    EXPECT_TRUE(outcome.Found.Empty()) << Texts(outcome.Found).join(u'\n').toStdString();
 }
 
 QString DocsFile(const char* name)
