@@ -14,17 +14,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Compiles readable bank sources (data/banks/*.txt) into a Zanmor bank file, "
-                                     u"numbering the questions in the sources' order."_s);
     const QCommandLineOption topicsOption(
         u"topics"_s, u"Print the bank's topic table, in place of OUTPUT, instead of writing the bank."_s);
     parser.addOption(topicsOption);
-    parser.addPositionalArgument(u"kind"_s, u"The bank's format: plain, or general-rules (that of 1.dat)."_s,
-                                 u"plain|general-rules"_s);
-    parser.addPositionalArgument(u"output"_s, u"The bank file to write."_s, u"OUTPUT"_s);
-    parser.addPositionalArgument(u"sources"_s, u"The sources, in the order that numbers their questions."_s,
-                                 u"SOURCE..."_s);
-    if (const std::optional<int> status = commandline::Parse(parser))
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Compiles readable bank sources (data/banks/*.txt) into a Zanmor bank file, numbering the questions in "
+        u"the sources' order."_s,
+        {{u"kind"_s, u"The bank's format: plain, or general-rules (that of 1.dat)."_s, u"plain|general-rules"_s},
+         {u"output"_s, u"The bank file to write."_s, u"OUTPUT"_s},
+         {u"sources"_s, u"The sources, in the order that numbers their questions."_s, u"SOURCE..."_s}});
+    if (status)
         return *status;
     const QStringList arguments = parser.positionalArguments();
     const bool topics = parser.isSet(topicsOption);

@@ -7,8 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace commandline {
 
-std::optional<int> Parse(QCommandLineParser& parser)
+std::optional<int> Parse(QCommandLineParser& parser, const QString& description, const std::vector<Argument>& arguments)
 {
+    parser.setApplicationDescription(description);
+    for (const Argument& argument : arguments)
+        parser.addPositionalArgument(argument.Name, argument.Description, argument.Syntax);
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(QCoreApplication::arguments()))
         return WrongCall(parser, parser.errorText());

@@ -118,20 +118,20 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Paints Zanmor's pictures: the window's own into WINDOW_DIR, and into PICTURE_DIR every question picture "
-        u"that the bank sources describe, each named with its bank's prefix (\"1_=data/banks/1.txt\" draws that "
-        u"source's pictures as \"1_<name>\")."_s);
     const QCommandLineOption sheetOption(u"sheet"_s,
                                          u"Draw the pictures one SOURCE describes onto one sheet, two abreast, for the "
                                          u"bank authors' documentation: picturegen --sheet OUT.png SOURCE"_s,
                                          u"OUT.png"_s);
     parser.addOption(sheetOption);
-    parser.addPositionalArgument(u"window-dir"_s, u"Where the window's pictures go."_s, u"WINDOW_DIR"_s);
-    parser.addPositionalArgument(u"picture-dir"_s, u"Where the question pictures go."_s, u"PICTURE_DIR"_s);
-    parser.addPositionalArgument(u"sources"_s, u"The bank sources, each after its bank's prefix."_s,
-                                 u"[PREFIX=SOURCE...]"_s);
-    if (const std::optional<int> status = commandline::Parse(parser))
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Paints Zanmor's pictures: the window's own into WINDOW_DIR, and into PICTURE_DIR every question picture "
+        u"that the bank sources describe, each named with its bank's prefix (\"1_=data/banks/1.txt\" draws that "
+        u"source's pictures as \"1_<name>\")."_s,
+        {{u"window-dir"_s, u"Where the window's pictures go."_s, u"WINDOW_DIR"_s},
+         {u"picture-dir"_s, u"Where the question pictures go."_s, u"PICTURE_DIR"_s},
+         {u"sources"_s, u"The bank sources, each after its bank's prefix."_s, u"[PREFIX=SOURCE...]"_s}});
+    if (status)
         return *status;
     const QStringList arguments = parser.positionalArguments();
     if (parser.isSet(sheetOption)) {

@@ -40,12 +40,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Takes the README's pictures of the Zanmor window, started on the banks and "
-                                     u"pictures of PROGRAM_DIR, into OUTPUT_DIR."_s);
-    parser.addPositionalArgument(u"program-dir"_s, u"The program folder: 1.dat, 2.dat, 5.dat and kep/."_s,
-                                 u"PROGRAM_DIR"_s);
-    parser.addPositionalArgument(u"output-dir"_s, u"Where the pictures go."_s, u"OUTPUT_DIR"_s);
-    if (const std::optional<int> status = commandline::Parse(parser))
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Takes the README's pictures of the Zanmor window, started on the banks and pictures of PROGRAM_DIR, into "
+        u"OUTPUT_DIR."_s,
+        {{u"program-dir"_s, u"The program folder: 1.dat, 2.dat, 5.dat and kep/."_s, u"PROGRAM_DIR"_s},
+         {u"output-dir"_s, u"Where the pictures go."_s, u"OUTPUT_DIR"_s}});
+    if (status)
         return *status;
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2)
