@@ -18,11 +18,6 @@ struct Sound {
     QString Text;
 };
 
-void PrintTo(const Sound& sound, std::ostream* out)
-{
-    *out << sound.Name;
-}
-
 class SoundRoad : public testing::TestWithParam<Sound> {};
 
 TEST_P(SoundRoad, Reads)
@@ -67,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sound{"EmergencyReversing",
               u"road lanes 2 1\nuser A ambulance lane east 2 at 40 path straight\n"
               u"user B police lane west 1 at 70\nuser C car lane east 1 at 70 reversing path straight"_s}),
-    [](const testing::TestParamInfo<Sound>& sound) { return sound.param.Name; });
+    RowName<Sound>);
 
 struct Fault {
     const char* Name;
@@ -75,11 +70,6 @@ struct Fault {
     int Line;  // counted from the first scene line
     QString Problem;
 };
-
-void PrintTo(const Fault& fault, std::ostream* out)
-{
-    *out << fault.Name;
-}
 
 class FaultyRoad : public testing::TestWithParam<Fault> {};
 
@@ -149,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
               u"roundabout arms south east north west\nuser A car arm west exit north\n"
               u"user B car arm east exit north"_s,
               3, u"the paths of A and B end at one place"_s}),
-    [](const testing::TestParamInfo<Fault>& fault) { return fault.param.Name; });
+    RowName<Fault>);
 
 }  // namespace
 }  // namespace scene

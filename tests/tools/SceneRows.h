@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace scene {
@@ -32,6 +35,23 @@ inline QString PictureSource(const QStringList& lines, const QString& order = {}
     for (const QString& line : lines)
         source += QStringLiteral("scene: ") + line + u'\n';
     return source;
+}
+
+// A row of a parameterised test shows in the test's name and its messages by its Name. The test
+// files keep their rows in their unnamed namespace, where gtest's printer looks for PrintTo.
+namespace {
+template <typename Row>
+requires std::is_convertible_v<decltype(Row::Name), const char*>
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+}  // namespace
+
+template <typename Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& row)
+{
+    return row.param.Name;
 }
 
 // What reading one picture gave.

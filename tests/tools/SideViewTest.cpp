@@ -14,11 +14,6 @@ struct Sound {
     QStringList Lines;
 };
 
-void PrintTo(const Sound& sound, std::ostream* out)
-{
-    *out << sound.Name;
-}
-
 class SoundSideScenes : public testing::TestWithParam<Sound> {};
 
 // The rows' lines are a picture's scene lines: its picture line is line 1, they follow from line 2.
@@ -59,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sound{"Marks",
               {u"side road"_s, u"car at 74 large trailer load 1"_s, u"marker \"1\" at 34 up 79"_s,
                u"text \"50 km/h\" at 15 up 90 colour red"_s, u"arrow from 50 up 70 to 80 up 70 label \"A\""_s}}),
-    [](const testing::TestParamInfo<Sound>& sound) { return std::string(sound.param.Name); });
+    RowName<Sound>);
 
 struct Faulty {
     const char* Name;
@@ -67,11 +62,6 @@ struct Faulty {
     int Line;
     QString Problem;
 };
-
-void PrintTo(const Faulty& faulty, std::ostream* out)
-{
-    *out << faulty.Name;
-}
 
 class FaultySideScenes : public testing::TestWithParam<Faulty> {};
 
@@ -194,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                3,
                u"the line reads \"scene: distance from X to X up Y\""_s},
         Faulty{"BandWithoutColour", {u"side"_s, u"band from 10 to 40 up 50"_s}, 3, u"a band needs its colour"_s}),
-    [](const testing::TestParamInfo<Faulty>& faulty) { return std::string(faulty.param.Name); });
+    RowName<Faulty>);
 
 }  // namespace
 }  // namespace scene
