@@ -34,21 +34,26 @@ TEST(SceneSource, CollectsEachPicturesLinesWithTheirNumbersAndQuotedWords)
     EXPECT_EQ(found[1].Order->Words, QStringList{u"A, B"_s});
 }
 
+// A source and the one problem, or the first, that it gives.
+struct Refusal {
+    const char* Source;
+    const char* Problem;
+};
+
 TEST(SceneSource, RefusesMalformedLinesAtTheirLine)
 {
-    struct Case {
-        const char* Source;
-        const char* Problem;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"Kérdés?\nscene: sign stop\npicture: a.jpg\nscene: sign stop\n", "2: scene lines follow the picture line"},
         {"Kérdés?\npicture: a.jpg\nscene: sign built-up-area \"Kis\n", "3: a quote is not closed"},
         {"Kérdés?\npicture: a.jpg\nscene: sign  stop\n", "3: extra blanks in the scene line"},
         {"Kérdés?\npicture: a.jpg\nscene: sign stop \n", "3: extra blanks in the scene line"},
         {"Kérdés?\npicture: a.jpg\nscene: plate \"8-18\"h\n", "3: a quoted text runs into the next word"},
         {"Kérdés?\npicture: a.jpg\npicture: b.jpg\n", "3: a second picture line in one question"},
+        // A blank in front hid a scene line, which the picture went without; one behind stayed in its name.
+        {"Kérdés?\npicture: a.jpg\nscene: sign stop\n scene: sign give-way\n", "4: blanks at the start or end"},
+        {"Kérdés?\npicture: a.jpg \nscene: sign stop\n", "2: blanks at the start or end"},
     };
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         Problems problems;
         Descriptions(QString::fromUtf8(c.Source), problems);
         EXPECT_EQ(Texts(problems), QStringList{QString::fromUtf8(c.Problem)}) << c.Source;
@@ -57,11 +62,7 @@ TEST(SceneSource, RefusesMalformedLinesAtTheirLine)
 
 TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
 {
-    struct Case {
-        const char* Source;
-        const char* Problem;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"Kérdés?\npicture: a.jpg\n", "2: the picture a.jpg has no scene lines"},
         {"Kérdés?\npicture: a.jpg\nscene: photo of a bend\n",
          "3: a scene begins with its view: sign, light, roads, road, roundabout or side, not \"photo\""},
@@ -70,7 +71,7 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
         {"Kérdés?\npicture: a.jpg\nscene: roads south north east\nscene: sign south stop\n",
          "3: give-way and stop signs need a main road"},
     };
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         const Outcome outcome = ReadPicture(QString::fromUtf8(c.Source));
         EXPECT_FALSE(outcome.Drawn) << c.Source;
         EXPECT_EQ(Texts(outcome.Found).value(0), QString::fromUtf8(c.Problem)) << c.Source;
