@@ -1,5 +1,4 @@
-#include "scene/Scene.h"
-#include "support/QtPrinters.h"
+#include "SceneRows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +8,21 @@ namespace scene {
 namespace {
 
 // Reads one crossing-order question: its order on line 1, its scene lines from line 3 on.
-Problems ReadQuestion(const char* order, const std::vector<const char*>& scene)
+Outcome ReadQuestion(const char* order, const std::vector<const char*>& scene)
 {
-    QString source = u"crossing: "_s + QString::fromUtf8(order) + u"\npicture: k.jpg\n"_s;
+    QStringList lines;
     for (const char* line : scene)
-        source += u"scene: "_s + QString::fromUtf8(line) + u'\n';
-    Problems problems;
-    const std::vector<Description> found = Descriptions(source, problems);
-    EXPECT_EQ(found.size(), 1u);
-    const bool read = !found.empty() && Read(found[0], problems);
-    EXPECT_EQ(read, problems.Empty());
-    return problems;
+        lines.append(QString::fromUtf8(line));
+    return ReadPicture(PictureSource(lines, QString::fromUtf8(order)));
 }
 
 TEST(CrossingScene, ASoundSceneWithTheRulesOrderReads)
 {
-    const Problems problems =
+    const Outcome outcome =
         ReadQuestion("B, A", {"roads south east north west", "main-road west east", "sign north give-way",
                               "sign south stop", "user A car from south straight", "user B car from east left"});
-    EXPECT_TRUE(problems.Empty()) << problems.All().front().second.toStdString();
+    EXPECT_TRUE(outcome.Found.Empty()) << Texts(outcome.Found).join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.Drawn);
 }
 
 TEST(CrossingScene, RefusesUnknownWordsAndImpossibleScenesAtTheirLine)
@@ -69,6 +64,15 @@ TEST(CrossingScene, RefusesUnknownWordsAndImpossibleScenesAtTheirLine)
          {"roads south north east", "user A car from south straight", "user B car from north straight"},
          1,
          "\"A, B, C\" is not an entry of the answer list"},
+        // The trainer recognises "(B-A)" as an answer, but its list does not offer it.
+        {"(B-A)",
+         {"roads south north east", "user A car from south straight", "user B car from north straight"},
+         1,
+         "\"(B-A)\" is not an entry of the answer list (A, B | B, A | (A?B) | (A-B))"},
+        {"(A-C)",
+         {"roads south north east", "user A car from south straight", "user C car from north straight"},
+         1,
+         "the marks A, C form no answer list"},
         // B comes from A's right, so A waits for B.
         {"A, B",
          {"roads south east north west", "user A car from south straight", "user B car from east straight"},
@@ -81,11 +85,11 @@ TEST(CrossingScene, RefusesUnknownWordsAndImpossibleScenesAtTheirLine)
          "the rules settle no order here"},
     };
     for (const Case& c : cases) {
-        const Problems problems = ReadQuestion(c.Order, c.Scene);
-        ASSERT_FALSE(problems.Empty()) << c.Problem;
-        EXPECT_EQ(problems.All().front().first, c.Line) << c.Problem;
-        EXPECT_TRUE(problems.All().front().second.startsWith(QString::fromUtf8(c.Problem)))
-            << c.Problem << " / " << problems.All().front().second.toStdString();
+        const Outcome outcome = ReadQuestion(c.Order, c.Scene);
+        ASSERT_FALSE(outcome.Found.Empty()) << c.Problem;
+        EXPECT_EQ(outcome.Found.All().front().first, c.Line) << c.Problem;
+        EXPECT_TRUE(outcome.Found.All().front().second.startsWith(QString::fromUtf8(c.Problem)))
+            << c.Problem << " / " << outcome.Found.All().front().second.toStdString();
     }
 }
 

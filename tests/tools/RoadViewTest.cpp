@@ -1,23 +1,16 @@
-#include "scene/Scene.h"
-#include "support/QtPrinters.h"
+#include "SceneRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
+namespace scene {
 namespace {
 
-// The scene lines of one picture, one to a text line, numbered from 1.
-std::vector<scene::Line> Lines(const QString& text)
+// A row's text is a picture's scene lines, one to a text line.
+Outcome ReadRow(const QString& text)
 {
-    std::vector<scene::Line> lines;
-    int number = 0;
-    for (const QString& row : text.split(u'\n')) {
-        scene::Line line{++number, {}};
-        EXPECT_TRUE(scene::SplitWords(row, line.Words).isEmpty()) << row.toStdString();
-        lines.push_back(line);
-    }
-    return lines;
+    return ReadPicture(PictureSource(text.split(u'\n')));
 }
 
 struct Sound {
@@ -25,20 +18,13 @@ struct Sound {
     QString Text;
 };
 
-void PrintTo(const Sound& sound, std::ostream* out)
-{
-    *out << sound.Name;
-}
-
 class SoundRoad : public testing::TestWithParam<Sound> {};
 
 TEST_P(SoundRoad, Reads)
 {
-    scene::Problems problems;
-    const std::optional<scene::Painting> painting = scene::ReadRoad(Lines(GetParam().Text), problems);
-    for (const auto& [line, what] : problems.All())
-        ADD_FAILURE() << "line " << line << ": " << what.toStdString();
-    EXPECT_TRUE(painting.has_value());
+    const Outcome outcome = ReadRow(GetParam().Text);
+    EXPECT_TRUE(outcome.Found.Empty()) << Texts(outcome.Found).join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.Drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,30 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
         Sound{"EmergencyReversing",
               u"road lanes 2 1\nuser A ambulance lane east 2 at 40 path straight\n"
               u"user B police lane west 1 at 70\nuser C car lane east 1 at 70 reversing path straight"_s}),
-    [](const testing::TestParamInfo<Sound>& sound) { return sound.param.Name; });
+    RowName<Sound>);
 
 struct Fault {
     const char* Name;
     QString Text;
-    int Line;
+    int Line;  // counted from the first scene line
     QString Problem;
 };
-
-void PrintTo(const Fault& fault, std::ostream* out)
-{
-    *out << fault.Name;
-}
 
 class FaultyRoad : public testing::TestWithParam<Fault> {};
 
 TEST_P(FaultyRoad, IsRefusedAtItsLine)
 {
-    scene::Problems problems;
-    const std::optional<scene::Painting> painting = scene::ReadRoad(Lines(GetParam().Text), problems);
-    EXPECT_FALSE(painting.has_value());
-    ASSERT_FALSE(problems.Empty());
-    EXPECT_EQ(problems.All().front().first, GetParam().Line);
-    EXPECT_EQ(problems.All().front().second, GetParam().Problem);
+    const Outcome outcome = ReadRow(GetParam().Text);
+    EXPECT_FALSE(outcome.Drawn);
+    ASSERT_FALSE(outcome.Found.Empty());
+    // The picture line stands before the scene lines, which the rows count from 1.
+    EXPECT_EQ(outcome.Found.All().front().first, GetParam().Line + 1);
+    EXPECT_EQ(outcome.Found.All().front().second, GetParam().Problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
               u"roundabout arms south east north west\nuser A car arm west exit north\n"
               u"user B car arm east exit north"_s,
               3, u"the paths of A and B end at one place"_s}),
-    [](const testing::TestParamInfo<Fault>& fault) { return fault.param.Name; });
+    RowName<Fault>);
 
 }  // namespace
+}  // namespace scene

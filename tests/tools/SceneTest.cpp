@@ -1,8 +1,7 @@
-#include "scene/Scene.h"
+#include "SceneRows.h"
 #include "scene/Lights.h"
 #include "scene/Signs.h"
 #include "support/GuiApplication.h"
-#include "support/QtPrinters.h"
 
 #include <QFile>
 
@@ -12,15 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace scene {
 namespace {
-
-// The problems as "line: what", the form picturegen prints them in after the file's name.
-QStringList Texts(const Problems& problems)
-{
-    QStringList texts;
-    for (const auto& [line, what] : problems.All())
-        texts.append(u"%1: %2"_s.arg(line).arg(what));
-    return texts;
-}
 
 TEST(SceneSource, CollectsEachPicturesLinesWithTheirNumbersAndQuotedWords)
 {
@@ -44,21 +34,26 @@ TEST(SceneSource, CollectsEachPicturesLinesWithTheirNumbersAndQuotedWords)
     EXPECT_EQ(found[1].Order->Words, QStringList{u"A, B"_s});
 }
 
+// A source and the one problem, or the first, that it gives.
+struct Refusal {
+    const char* Source;
+    const char* Problem;
+};
+
 TEST(SceneSource, RefusesMalformedLinesAtTheirLine)
 {
-    struct Case {
-        const char* Source;
-        const char* Problem;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"Kérdés?\nscene: sign stop\npicture: a.jpg\nscene: sign stop\n", "2: scene lines follow the picture line"},
         {"Kérdés?\npicture: a.jpg\nscene: sign built-up-area \"Kis\n", "3: a quote is not closed"},
         {"Kérdés?\npicture: a.jpg\nscene: sign  stop\n", "3: extra blanks in the scene line"},
         {"Kérdés?\npicture: a.jpg\nscene: sign stop \n", "3: extra blanks in the scene line"},
         {"Kérdés?\npicture: a.jpg\nscene: plate \"8-18\"h\n", "3: a quoted text runs into the next word"},
         {"Kérdés?\npicture: a.jpg\npicture: b.jpg\n", "3: a second picture line in one question"},
+        // A blank in front hid a scene line, which the picture went without; one behind stayed in its name.
+        {"Kérdés?\npicture: a.jpg\nscene: sign stop\n scene: sign give-way\n", "4: blanks at the start or end"},
+        {"Kérdés?\npicture: a.jpg \nscene: sign stop\n", "2: blanks at the start or end"},
     };
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         Problems problems;
         Descriptions(QString::fromUtf8(c.Source), problems);
         EXPECT_EQ(Texts(problems), QStringList{QString::fromUtf8(c.Problem)}) << c.Source;
@@ -67,11 +62,7 @@ TEST(SceneSource, RefusesMalformedLinesAtTheirLine)
 
 TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
 {
-    struct Case {
-        const char* Source;
-        const char* Problem;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"Kérdés?\npicture: a.jpg\n", "2: the picture a.jpg has no scene lines"},
         {"Kérdés?\npicture: a.jpg\nscene: photo of a bend\n",
          "3: a scene begins with its view: sign, light, roads, road, roundabout or side, not \"photo\""},
@@ -80,12 +71,10 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
         {"Kérdés?\npicture: a.jpg\nscene: roads south north east\nscene: sign south stop\n",
          "3: give-way and stop signs need a main road"},
     };
-    for (const Case& c : cases) {
-        Problems problems;
-        const std::vector<Description> found = Descriptions(QString::fromUtf8(c.Source), problems);
-        ASSERT_EQ(found.size(), 1u) << c.Source;
-        EXPECT_FALSE(Read(found[0], problems)) << c.Source;
-        EXPECT_EQ(Texts(problems).value(0), QString::fromUtf8(c.Problem)) << c.Source;
+    for (const Refusal& c : cases) {
+        const Outcome outcome = ReadPicture(QString::fromUtf8(c.Source));
+        EXPECT_FALSE(outcome.Drawn) << c.Source;
+        EXPECT_EQ(Texts(outcome.Found).value(0), QString::fromUtf8(c.Problem)) << c.Source;
     }
 }
 
@@ -93,14 +82,11 @@ TEST(SceneSource, APictureNeedsAViewItsQuestionCanHave)
 // form an answer list and no order is checked.
 TEST(SceneSource, AnOrdinaryQuestionMayShowACrossing)
 {
-    Problems problems;
-    const std::vector<Description> found =
-        Descriptions(QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
-                                       "scene: user Ön car from south right\nscene: user A car from north straight\n"),
-                     problems);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(Read(found[0], problems));
-    EXPECT_TRUE(problems.Empty()) << Texts(problems).join(u'\n').toStdString();
+    const Outcome outcome =
+        ReadPicture(QString::fromUtf8("Ki haladhat elsőként?\npicture: a.jpg\nscene: roads south north east\n"
+                                      "scene: user Ön car from south right\nscene: user A car from north straight\n"));
+    EXPECT_TRUE(outcome.Drawn);
+    EXPECT_TRUE(outcome.Found.Empty()) << Texts(outcome.Found).join(u'\n').toStdString();
 }
 
 QString DocsFile(const char* name)

@@ -1,7 +1,6 @@
 // The side view's reader: sound descriptions read, faulty ones are refused at their line with
 // what is wrong. The drawing itself is judged by looking at the pictures.
-#include "scene/Scene.h"
-#include "support/QtPrinters.h"
+#include "SceneRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,44 +9,18 @@ using namespace Qt::StringLiterals;
 namespace scene {
 namespace {
 
-struct Outcome {
-    bool Drawn = false;
-    std::vector<std::pair<int, QString>> Problems;
-};
-
-// Reads the scene lines of one picture as a bank source holds them: the picture line is line 1,
-// the scene lines follow from line 2.
-Outcome ReadScene(const QStringList& lines)
-{
-    QString source = u"picture: x.jpg\n"_s;
-    for (const QString& line : lines)
-        source += u"scene: "_s + line + u'\n';
-    Problems problems;
-    const std::vector<Description> descriptions = Descriptions(source, problems);
-    Outcome outcome;
-    if (descriptions.size() == 1)
-        outcome.Drawn = Read(descriptions.front(), problems).has_value();
-    outcome.Problems = problems.All();
-    return outcome;
-}
-
 struct Sound {
     const char* Name;
     QStringList Lines;
 };
 
-void PrintTo(const Sound& sound, std::ostream* out)
-{
-    *out << sound.Name;
-}
-
 class SoundSideScenes : public testing::TestWithParam<Sound> {};
 
+// The rows' lines are a picture's scene lines: its picture line is line 1, they follow from line 2.
 TEST_P(SoundSideScenes, Read)
 {
-    const Outcome outcome = ReadScene(GetParam().Lines);
-    EXPECT_TRUE(outcome.Problems.empty())
-        << outcome.Problems.front().first << ": " << outcome.Problems.front().second.toStdString();
+    const Outcome outcome = ReadPicture(PictureSource(GetParam().Lines));
+    EXPECT_TRUE(outcome.Found.Empty()) << Texts(outcome.Found).join(u'\n').toStdString();
     EXPECT_TRUE(outcome.Drawn);
 }
 
@@ -81,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sound{"Marks",
               {u"side road"_s, u"car at 74 large trailer load 1"_s, u"marker \"1\" at 34 up 79"_s,
                u"text \"50 km/h\" at 15 up 90 colour red"_s, u"arrow from 50 up 70 to 80 up 70 label \"A\""_s}}),
-    [](const testing::TestParamInfo<Sound>& sound) { return std::string(sound.param.Name); });
+    RowName<Sound>);
 
 struct Faulty {
     const char* Name;
@@ -90,21 +63,16 @@ struct Faulty {
     QString Problem;
 };
 
-void PrintTo(const Faulty& faulty, std::ostream* out)
-{
-    *out << faulty.Name;
-}
-
 class FaultySideScenes : public testing::TestWithParam<Faulty> {};
 
 TEST_P(FaultySideScenes, AreRefusedAtTheirLine)
 {
     const Faulty& faulty = GetParam();
-    const Outcome outcome = ReadScene(faulty.Lines);
+    const Outcome outcome = ReadPicture(PictureSource(faulty.Lines));
     EXPECT_FALSE(outcome.Drawn);
-    ASSERT_FALSE(outcome.Problems.empty());
-    EXPECT_EQ(outcome.Problems.front().first, faulty.Line);
-    EXPECT_EQ(outcome.Problems.front().second, faulty.Problem);
+    ASSERT_FALSE(outcome.Found.Empty());
+    EXPECT_EQ(outcome.Found.All().front().first, faulty.Line);
+    EXPECT_EQ(outcome.Found.All().front().second, faulty.Problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                3,
                u"the line reads \"scene: distance from X to X up Y\""_s},
         Faulty{"BandWithoutColour", {u"side"_s, u"band from 10 to 40 up 50"_s}, 3, u"a band needs its colour"_s}),
-    [](const testing::TestParamInfo<Faulty>& faulty) { return std::string(faulty.param.Name); });
+    RowName<Faulty>);
 
 }  // namespace
 }  // namespace scene

@@ -1,8 +1,7 @@
 #include "scene/Signs.h"
+#include "SceneRows.h"
 #include "scene/Lights.h"
-#include "scene/Scene.h"
 #include "support/GuiApplication.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -144,15 +143,7 @@ protected:
 // The problems a description of signs gives, as "line: what".
 QStringList Problems(const QString& source)
 {
-    scene::Problems problems;
-    const std::vector<Description> descriptions = Descriptions(source, problems);
-    EXPECT_EQ(descriptions.size(), 1u);
-    const std::optional<Painting> painting = descriptions.empty() ? std::nullopt : Read(descriptions[0], problems);
-    QStringList found;
-    for (const auto& [line, what] : problems.All())
-        found.append(u"%1: %2"_s.arg(line).arg(what));
-    EXPECT_EQ(painting.has_value(), found.isEmpty()) << found.join(u'\n').toStdString();
-    return found;
+    return Texts(ReadPicture(source).Found);
 }
 
 TEST_F(SignView, ReadsSignsPlatesAndLights)
@@ -169,7 +160,11 @@ TEST_F(SignView, ReadsSignsPlatesAndLights)
 
 TEST_F(SignView, RefusesWithTheLine)
 {
-    const std::vector<std::pair<QString, QString>> cases = {
+    struct Refusal {
+        QString Source;
+        QString Problem;
+    };
+    const std::vector<Refusal> cases = {
         {u"picture: a.jpg\nscene: light red\nscene: plate distance 150\n"_s,
          u"3: a plate goes under a sign: its \"sign\" line comes first"_s},
         {u"picture: a.jpg\nscene: sign stop\nscene: plate distance 150\nscene: plate time 8-18\n"
@@ -186,8 +181,8 @@ TEST_F(SignView, RefusesWithTheLine)
          "scene: sign stop\nscene: sign give-way\n"_s,
          u"7: at most 5 signs and lights in one picture: more would be too small to read"_s},
     };
-    for (const auto& [source, problem] : cases)
-        EXPECT_EQ(Problems(source), QStringList{problem}) << source.toStdString();
+    for (const Refusal& c : cases)
+        EXPECT_EQ(Problems(c.Source), QStringList{c.Problem}) << c.Source.toStdString();
 }
 
 TEST_F(SignView, RefusesWhatWouldBeTooSmall)

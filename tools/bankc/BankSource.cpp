@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "bank/BankFormat.h"
+#include "banksource/SourceBlocks.h"
 
 #include <QStringEncoder>
 
@@ -21,41 +22,6 @@ using zanmor::format::AutoMarker;
 using zanmor::format::AutoMarkerUnaccented;
 using zanmor::format::CrossingQuestion;
 using zanmor::format::MotorMarker;
-
-struct Block {
-    QString Source;
-    int FirstLine = 0;
-    QStringList Lines;
-};
-
-QList<Block> SplitBlocks(const Source& from, QStringList& errors)
-{
-    const QString& source = from.Text;
-    QList<Block> blocks;
-    Block current{from.Name, 0, {}};
-    const QStringList lines = source.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.startsWith(u'#'))
-            continue;
-        if (line.trimmed().isEmpty()) {
-            if (!current.Lines.isEmpty())
-                blocks.append(current);
-            current = Block{from.Name, 0, {}};
-            continue;
-        }
-        if (line != line.trimmed())
-            errors.append(u"%1:%2: blanks at the start or end"_s.arg(from.Name).arg(i + 1));
-        if (current.Lines.isEmpty())
-            current.FirstLine = static_cast<int>(i + 1);
-        current.Lines.append(line);
-    }
-    if (!current.Lines.isEmpty())
-        blocks.append(current);
-    return blocks;
-}
 
 // The number in front of a question: "32. ", so the exam's caption, which cuts at the dot, keeps a
 // blank after its "50/21". A crossing-order question's fills five characters ("7.   ", "532. "),
@@ -79,8 +45,8 @@ struct Compiled {
 // Translates one block; returns nothing (with an error) when it cannot.
 class BlockCompiler {
 public:
-    BlockCompiler(const Block& block, SourceKind kind, CompileResult& result)
-        : Lines(block.Lines), Kind(kind), Result(result), Source(block.Source), FirstLine(block.FirstLine)
+    BlockCompiler(const banksource::Block& block, const QString& source, SourceKind kind, CompileResult& result)
+        : Lines(block.Lines), Kind(kind), Result(result), Source(source), FirstLine(block.FirstLine())
     {
     }
 
@@ -96,7 +62,7 @@ public:
         if (Kind == SourceKind::GeneralRules)
             Markers(question.Record);
         question.QuestionLine = question.Record.size();
-        question.Crossing = Next().startsWith(u"crossing: "_s);
+        question.Crossing = Next().startsWith(banksource::CrossingTag);
         const bool ok = question.Crossing ? Crossing(question.Record) : Ordinary(question.Record);
         if (!ok)
             return std::nullopt;
@@ -141,15 +107,15 @@ private:
 
     bool Picture(QString& name)
     {
-        if (!Next().startsWith(u"picture: "_s))
+        if (!Next().startsWith(banksource::PictureTag))
             return false;
-        name = Lines[At++].sliced(9);
+        name = Lines[At++].sliced(banksource::PictureTag.size());
         if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\'))
             Fail(u"the picture needs a plain file name"_s);
         Result.Pictures.append(name);
         HasPicture = true;
         // The picture's description is the painter's; the bank file does not carry it.
-        while (Next().startsWith(u"scene: "_s))
+        while (Next().startsWith(banksource::SceneTag))
             ++At;
         return true;
     }
@@ -187,7 +153,7 @@ private:
             Fail(u"crossing-order questions belong to the general-rules bank"_s);
             return false;
         }
-        const QString order = Lines[At++].sliced(10);
+        const QString order = Lines[At++].sliced(banksource::CrossingTag.size());
         QString picture;
         if (!Picture(picture)) {
             Fail(u"a crossing-order question needs its picture"_s);
@@ -215,8 +181,12 @@ CompileResult CompileBank(const std::vector<Source>& sources, SourceKind kind)
     CompileResult result;
     std::vector<Compiled> questions;
     for (const Source& source : sources) {
-        for (const Block& block : SplitBlocks(source, result.Errors)) {
-            if (std::optional<Compiled> question = BlockCompiler(block, kind, result).Compile())
+        std::vector<banksource::Problem> problems;
+        const std::vector<banksource::Block> blocks = banksource::SplitBlocks(source.Text, problems);
+        for (const banksource::Problem& problem : problems)
+            result.Errors.append(u"%1:%2: %3"_s.arg(source.Name).arg(problem.Line).arg(problem.What));
+        for (const banksource::Block& block : blocks) {
+            if (std::optional<Compiled> question = BlockCompiler(block, source.Name, kind, result).Compile())
                 questions.push_back(std::move(*question));
         }
     }

@@ -2,6 +2,8 @@
 // shown during a practice run, and the window icon.
 #include "Pictures.h"
 #include "scene/Paint.h"
+#include "scene/Signs.h"
+#include "scene/SignsDraw.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,12 +80,12 @@ void Cloud(QPainter& painter, QPointF centre, double scale)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 225));
     const struct {
-        double x, y, r;
+        double X, Y, R;
     } puffs[] = {{-1.1, 0.15, 0.55}, {-0.45, -0.25, 0.75}, {0.35, -0.35, 0.85}, {1.05, 0.05, 0.6}, {0.0, 0.2, 0.6}};
     QPainterPath cloud;
     cloud.setFillRule(Qt::WindingFill);
     for (const auto& puff : puffs)
-        cloud.addEllipse(centre + QPointF(puff.x, puff.y) * scale, puff.r * scale, puff.r * scale);
+        cloud.addEllipse(centre + QPointF(puff.X, puff.Y) * scale, puff.R * scale, puff.R * scale);
     cloud.addRoundedRect(QRectF(centre.x() - 1.4 * scale, centre.y(), 2.8 * scale, 0.65 * scale), 0.3 * scale,
                          0.3 * scale);
     painter.drawPath(cloud.simplified());
@@ -117,130 +121,10 @@ void Pole(QPainter& painter, QPointF ground, double top, double width)
     painter.restore();
 }
 
-// A speed-limit sign: the red-rimmed disc with the limit in black.
-void SpeedLimit(QPainter& painter, QPointF centre, double radius, const QString& limit)
+// A sign of the scene catalogue, its box 2 * radius wide and high around centre.
+void CatalogueSign(QPainter& painter, QPointF centre, double radius, const QStringList& words)
 {
-    painter.save();
-    painter.setPen(QPen(QColor(60, 60, 60), radius * 0.03));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, radius * 1.03, radius * 1.03);
-    paint::ProhibitionDisc(painter, centre, radius);
-    const QFont font = BoldFont(radius * 0.95, 85);
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(limit);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(TextPath(limit, font, centre + QPointF(-width / 2, metrics.capHeight() / 2)));
-    painter.restore();
-}
-
-// The priority-road sign: a yellow square on its point with a white border.
-void PriorityRoad(QPainter& painter, QPointF centre, double halfDiagonal)
-{
-    painter.save();
-    auto diamond = [&](double r) {
-        return QPolygonF{centre + QPointF(0, -r), centre + QPointF(r, 0), centre + QPointF(0, r),
-                         centre + QPointF(-r, 0)};
-    };
-    painter.setPen(QPen(QColor(60, 60, 60), halfDiagonal * 0.04, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(diamond(halfDiagonal));
-    painter.setPen(QPen(Qt::black, halfDiagonal * 0.025));
-    painter.setBrush(QColor(255, 200, 0));
-    painter.drawPolygon(diamond(halfDiagonal * 0.62));
-    painter.restore();
-}
-
-// A car seen from behind, standing on the road at bottomCentre, width wide.
-void CarFromBehind(QPainter& painter, QPointF bottomCentre, double width, const QColor& body)
-{
-    painter.save();
-    painter.translate(bottomCentre);
-    const double w = width;
-    const double h = width * 0.74;
-    const QColor outline(40, 20, 20);
-    painter.setPen(Qt::NoPen);
-    // Shadow on the road.
-    painter.setBrush(QColor(0, 0, 0, 90));
-    painter.drawEllipse(QPointF(0, -h * 0.01), w * 0.56, h * 0.07);
-    // Tyres.
-    painter.setBrush(QColor(25, 25, 28));
-    painter.drawRoundedRect(QRectF(-w * 0.46, -h * 0.22, w * 0.2, h * 0.22), w * 0.03, w * 0.03);
-    painter.drawRoundedRect(QRectF(w * 0.26, -h * 0.22, w * 0.2, h * 0.22), w * 0.03, w * 0.03);
-    // Cabin: a trapezoid narrowing to the roof.
-    QPainterPath cabin;
-    cabin.moveTo(-w * 0.44, -h * 0.56);
-    cabin.lineTo(-w * 0.34, -h * 0.95);
-    cabin.quadTo(-w * 0.33, -h * 1.0, -w * 0.28, -h * 1.0);
-    cabin.lineTo(w * 0.28, -h * 1.0);
-    cabin.quadTo(w * 0.33, -h * 1.0, w * 0.34, -h * 0.95);
-    cabin.lineTo(w * 0.44, -h * 0.56);
-    cabin.closeSubpath();
-    QLinearGradient paint(0, -h, 0, -h * 0.1);
-    paint.setColorAt(0, body.lighter(125));
-    paint.setColorAt(0.55, body);
-    paint.setColorAt(1, body.darker(140));
-    painter.setPen(QPen(outline, w * 0.012, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(paint);
-    painter.drawPath(cabin);
-    // Mirrors.
-    painter.drawRoundedRect(QRectF(-w * 0.55, -h * 0.68, w * 0.11, h * 0.09), w * 0.02, w * 0.02);
-    painter.drawRoundedRect(QRectF(w * 0.44, -h * 0.68, w * 0.11, h * 0.09), w * 0.02, w * 0.02);
-    // Lower body.
-    painter.drawRoundedRect(QRectF(-w * 0.5, -h * 0.6, w, h * 0.44), w * 0.06, w * 0.06);
-    // Rear window.
-    QPainterPath glass;
-    glass.moveTo(-w * 0.36, -h * 0.62);
-    glass.lineTo(-w * 0.28, -h * 0.92);
-    glass.lineTo(w * 0.28, -h * 0.92);
-    glass.lineTo(w * 0.36, -h * 0.62);
-    glass.closeSubpath();
-    QLinearGradient sky(0, -h * 0.92, 0, -h * 0.62);
-    sky.setColorAt(0, QColor(60, 80, 105));
-    sky.setColorAt(1, QColor(150, 185, 215));
-    painter.setPen(QPen(outline, w * 0.01, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(sky);
-    painter.drawPath(glass);
-    // A glint across the glass.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 70));
-    painter.drawPolygon(QPolygonF{QPointF(-w * 0.12, -h * 0.92), QPointF(w * 0.02, -h * 0.92),
-                                  QPointF(-w * 0.12, -h * 0.62), QPointF(-w * 0.26, -h * 0.62)});
-    // Tail lights.
-    for (double side : {-1.0, 1.0}) {
-        const QRectF lamp(side < 0 ? -w * 0.46 : w * 0.28, -h * 0.53, w * 0.18, h * 0.1);
-        QLinearGradient red(lamp.topLeft(), lamp.bottomLeft());
-        red.setColorAt(0, QColor(255, 90, 70));
-        red.setColorAt(1, QColor(170, 0, 0));
-        painter.setPen(QPen(outline, w * 0.008));
-        painter.setBrush(red);
-        painter.drawRoundedRect(lamp, w * 0.02, w * 0.02);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 160, 40));
-        painter.drawRect(QRectF(side < 0 ? lamp.right() - w * 0.05 : lamp.left(), lamp.top() + h * 0.02, w * 0.05,
-                                lamp.height() - h * 0.04));
-    }
-    // Number plate: white with the blue strip.
-    const QRectF plate(-w * 0.17, -h * 0.42, w * 0.34, h * 0.11);
-    painter.setPen(QPen(Qt::black, w * 0.006));
-    painter.setBrush(Qt::white);
-    painter.drawRect(plate);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 60, 170));
-    painter.drawRect(QRectF(plate.left(), plate.top(), plate.width() * 0.12, plate.height()));
-    const QFont plateFont = BoldFont(plate.height() * 0.75, 80);
-    const QFontMetricsF plateMetrics(plateFont);
-    const QString number = QStringLiteral("ZAN-160");
-    const double numberWidth = plateMetrics.horizontalAdvance(number);
-    painter.setBrush(Qt::black);
-    painter.drawPath(TextPath(number, plateFont,
-                              QPointF(plate.left() + plate.width() * 0.56 - numberWidth / 2,
-                                      plate.center().y() + plateMetrics.capHeight() / 2)));
-    // Bumper.
-    painter.setPen(QPen(outline, w * 0.008));
-    painter.setBrush(QColor(55, 55, 60));
-    painter.drawRoundedRect(QRectF(-w * 0.5, -h * 0.26, w, h * 0.09), w * 0.03, w * 0.03);
-    painter.restore();
+    scene::DrawSign(painter, QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), words);
 }
 
 // The title picture. It is shown stretched into a wide, low box (about 2.7 to 3.1 times as wide as
@@ -337,7 +221,7 @@ void DrawTitle(QPainter& painter, QSize size)
         const double scale = (y - horizon) / (H - horizon);
         const double x = across(W * 0.40, y);
         Pole(painter, QPointF(x, y), y - H * 1.2 * scale, H * 0.022 * scale + 2);
-        PriorityRoad(painter, QPointF(x, y - H * 1.2 * scale), H * 0.30 * scale);
+        CatalogueSign(painter, QPointF(x, y - H * 1.2 * scale), H * 0.30 * scale, {u"priority-road"_s});
     }
     {
         const double y = H * 0.93;
@@ -346,15 +230,20 @@ void DrawTitle(QPainter& painter, QSize size)
         painter.setBrush(QColor(0, 0, 0, 60));
         painter.drawEllipse(QPointF(x + H * 0.01, y), H * 0.03, H * 0.008);
         Pole(painter, QPointF(x, y), y - H * 0.52 * scale, H * 0.022);
-        SpeedLimit(painter, QPointF(x, y - H * 0.58 * scale), H * 0.105, QStringLiteral("50"));
+        CatalogueSign(painter, QPointF(x, y - H * 0.58 * scale), H * 0.105, {u"speed-limit"_s, u"50"_s});
     }
 
     // Our car, in the right-hand lane.
     {
         const double y = H * 0.975;
         const double laneCentre = across(centreFoot + (rightFoot - centreFoot) * 0.48, y);
-        CarFromBehind(painter, QPointF(laneCentre, y), (across(rightFoot, y) - across(leftFoot, y)) * 0.28,
-                      QColor(215, 30, 35));
+        const double width = (across(rightFoot, y) - across(leftFoot, y)) * 0.28;
+        const double height = width * 0.74;
+        // Its shadow on the road.
+        painter.setBrush(QColor(0, 0, 0, 90));
+        painter.drawEllipse(QPointF(laneCentre, y), width * 0.56, height * 0.07);
+        scene::signs::CarFromBehind(painter, QRectF(laneCentre - width / 2, y - height, width, height),
+                                    QColor(215, 30, 35), QColor(60, 80, 105));
     }
 
     // The title and the subtitle, to the left.
@@ -470,55 +359,15 @@ void DrawBanner(QPainter& painter, QSize size)
     painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-// The icon's sign: a round prohibition sign with a black car on white, in the pixels of a
-// 32-pixel icon (centre 16, 16).
-constexpr double IconPixels = 32;
-
-QPainterPath IconRim()
+// The icon's sign, smooth at any size: the catalogue's round frame with its black car. It is the
+// desktop's icon, for menus and launchers, on a transparent ground.
+void DrawIconSign(QPainter& painter, QSize size)
 {
-    const double c = IconPixels / 2;
-    const double outer = c - 0.1;
-    const double inner = outer - 4.3;
-    QPainterPath ring;
-    ring.addEllipse(QPointF(c, c), outer, outer);
-    ring.addEllipse(QPointF(c, c), inner, inner);
-    return ring;
-}
-
-// The car from the side, nose to the right: a black silhouette with white windows.
-QPainterPath IconCar()
-{
-    const double sill = 3.5;
-    QPainterPath body;
-    body.moveTo(-9, sill);
-    body.lineTo(-9, -0.5);
-    body.quadTo(-9, -1.5, -8, -1.5);
-    body.lineTo(-6, -1.5);
-    body.lineTo(-3.5, -5.5);
-    body.lineTo(2.5, -5.5);
-    body.lineTo(5, -1.5);
-    body.lineTo(8, -1.2);
-    body.quadTo(9, -1, 9, 0);
-    body.lineTo(9, sill);
-    body.closeSubpath();
-    QPainterPath windows;
-    windows.moveTo(-4.8, -1.5);
-    windows.lineTo(-2.9, -4.5);
-    windows.lineTo(-1, -4.5);
-    windows.lineTo(-1, -1.5);
-    windows.closeSubpath();
-    windows.moveTo(0, -1.5);
-    windows.lineTo(0, -4.5);
-    windows.lineTo(1.9, -4.5);
-    windows.lineTo(3.8, -1.5);
-    windows.closeSubpath();
-    QPainterPath arches;
-    QPainterPath wheels;
-    for (double x : {-5.0, 5.0}) {
-        arches.addEllipse(QPointF(x, sill), 2.7, 2.7);
-        wheels.addEllipse(QPointF(x, sill), 2.0, 2.0);
-    }
-    return body.subtracted(windows).subtracted(arches).united(wheels).translated(IconPixels / 2, IconPixels / 2 + 0.5);
+    painter.save();
+    scene::signs::EnterUnits(painter, QRectF(QPointF(0, 0), size), 1);
+    scene::signs::RoundFrame(painter);
+    scene::signs::Car(painter, QRectF(-32, -17, 64, 34), scene::signs::Black);
+    painter.restore();
 }
 
 // The window icon keeps to the sixteen standard colours, so the sign is drawn large, then each
@@ -528,21 +377,17 @@ void DrawIcon(QPainter& painter, QSize size)
 {
     constexpr int Fine = 16;
     const int n = size.width();
-
-    // One coverage mask per material, drawn Fine times larger, in icon pixels.
-    auto mask = [&](const QPainterPath& path) {
-        QImage image(n * Fine, n * Fine, QImage::Format_Grayscale8);
-        image.fill(0);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(Fine * n / IconPixels, Fine * n / IconPixels);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(path);
-        return image;
-    };
-    const QImage rim = mask(IconRim());
-    const QImage car = mask(IconCar());
+    QImage sign(n * Fine, n * Fine, QImage::Format_RGB32);
+    sign.fill(Qt::white);
+    {
+        QPainter fine(&sign);
+        fine.setRenderHint(QPainter::Antialiasing);
+        DrawIconSign(fine, sign.size());
+    }
+    // A fine pixel mixes the rim's red, the car's black and white; its red and green tell how much of
+    // each, as the rim's red is far redder than green and the black is grey.
+    const QColor red = scene::signs::Red;
+    const QColor black = scene::signs::Black;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -551,15 +396,15 @@ void DrawIcon(QPainter& painter, QSize size)
             double rimCover = 0;
             double carCover = 0;
             for (int sy = 0; sy < Fine; ++sy) {
-                const uchar* rimLine = rim.constScanLine(y * Fine + sy) + x * Fine;
-                const uchar* carLine = car.constScanLine(y * Fine + sy) + x * Fine;
+                const auto* line = reinterpret_cast<const QRgb*>(sign.constScanLine(y * Fine + sy)) + x * Fine;
                 for (int sx = 0; sx < Fine; ++sx) {
-                    rimCover += rimLine[sx];
-                    carCover += carLine[sx];
+                    const double rim = double(qRed(line[sx]) - qGreen(line[sx])) / (red.red() - red.green());
+                    rimCover += rim;
+                    carCover += (255 - qGreen(line[sx]) - (255 - red.green()) * rim) / (255 - black.green());
                 }
             }
-            rimCover /= 255.0 * Fine * Fine;
-            carCover /= 255.0 * Fine * Fine;
+            rimCover /= Fine * Fine;
+            carCover /= Fine * Fine;
             QColor colour = Qt::white;
             if (rimCover >= 0.5)
                 colour = QColor(0xff, 0x00, 0x00);
@@ -573,22 +418,6 @@ void DrawIcon(QPainter& painter, QSize size)
     painter.restore();
 }
 
-// The desktop's icon, for menus and launchers: the same sign in full colour, smooth at any size,
-// on a transparent ground.
-void DrawDesktopIcon(QPainter& painter, QSize size)
-{
-    painter.save();
-    painter.scale(size.width() / IconPixels, size.height() / IconPixels);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(IconPixels / 2, IconPixels / 2), IconPixels / 2 - 2, IconPixels / 2 - 2);
-    painter.setBrush(QColor(0xd8, 0x10, 0x10));
-    painter.drawPath(IconRim());
-    painter.setBrush(Qt::black);
-    painter.drawPath(IconCar());
-    painter.restore();
-}
-
 }  // namespace
 
 const std::vector<Picture>& WindowPictures()
@@ -598,12 +427,12 @@ const std::vector<Picture>& WindowPictures()
         {"banner.bmp", QSize(246, 91), DrawBanner},
         {"icon.png", QSize(32, 32), DrawIcon},
         // The sizes of the desktop's icon theme.
-        {"desktop-16.png", QSize(16, 16), DrawDesktopIcon, true},
-        {"desktop-32.png", QSize(32, 32), DrawDesktopIcon, true},
-        {"desktop-48.png", QSize(48, 48), DrawDesktopIcon, true},
-        {"desktop-64.png", QSize(64, 64), DrawDesktopIcon, true},
-        {"desktop-128.png", QSize(128, 128), DrawDesktopIcon, true},
-        {"desktop-256.png", QSize(256, 256), DrawDesktopIcon, true},
+        {"desktop-16.png", QSize(16, 16), DrawIconSign, true},
+        {"desktop-32.png", QSize(32, 32), DrawIconSign, true},
+        {"desktop-48.png", QSize(48, 48), DrawIconSign, true},
+        {"desktop-64.png", QSize(64, 64), DrawIconSign, true},
+        {"desktop-128.png", QSize(128, 128), DrawIconSign, true},
+        {"desktop-256.png", QSize(256, 256), DrawIconSign, true},
     };
     return pictures;
 }

@@ -5,6 +5,7 @@
 // picturegen --sheet OUT.png SOURCE draws the pictures a source describes onto one sheet, two
 // abreast, for the bank authors' documentation.
 #include "Pictures.h"
+#include "commandline/ToolCommandLine.h"
 #include "scene/Scene.h"
 
 #include <QDir>
@@ -116,29 +117,46 @@ int main(int argc, char** argv)
     // Painting text needs the font database, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--sheet") == 0)
-        return DrawSheet(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (argc < 3) {
-        QTextStream(stderr) << "usage: picturegen WINDOW_DIR PICTURE_DIR [PREFIX=SOURCE...]\n       picturegen --sheet "
-                               "OUT.png SOURCE\n";
-        return 2;
+    QCommandLineParser parser;
+    const QCommandLineOption sheetOption(u"sheet"_s,
+                                         u"Draw the pictures one SOURCE describes onto one sheet, two abreast, for the "
+                                         u"bank authors' documentation: picturegen --sheet OUT.png SOURCE"_s,
+                                         u"OUT.png"_s);
+    parser.addOption(sheetOption);
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Paints Zanmor's pictures: the window's own into WINDOW_DIR, and into PICTURE_DIR every question picture "
+        u"that the bank sources describe, each named with its bank's prefix (\"1_=data/banks/1.txt\" draws that "
+        u"source's pictures as \"1_<name>\")."_s,
+        {{u"window-dir"_s, u"Where the window's pictures go."_s, u"WINDOW_DIR"_s},
+         {u"picture-dir"_s, u"Where the question pictures go."_s, u"PICTURE_DIR"_s},
+         {u"sources"_s, u"The bank sources, each after its bank's prefix."_s, u"[PREFIX=SOURCE...]"_s}});
+    if (status)
+        return *status;
+    const QStringList arguments = parser.positionalArguments();
+    if (parser.isSet(sheetOption)) {
+        if (arguments.size() != 1)
+            return commandline::WrongCall(parser, u"--sheet OUT.png takes one SOURCE"_s);
+        return DrawSheet(parser.value(sheetOption), arguments[0]);
     }
-    const QDir windowDir(QString::fromLocal8Bit(argv[1]));
-    const QDir pictureDir(QString::fromLocal8Bit(argv[2]));
+    if (arguments.size() < 2)
+        return commandline::WrongCall(parser, u"no WINDOW_DIR and PICTURE_DIR"_s);
+    for (const QString& source : arguments.sliced(2)) {
+        if (!source.contains(u'='))
+            return commandline::WrongCall(parser, u"%1 is not PREFIX=SOURCE"_s.arg(source));
+    }
+
+    const QDir windowDir(arguments[0]);
+    const QDir pictureDir(arguments[1]);
     if (!QDir().mkpath(windowDir.path()) || !QDir().mkpath(pictureDir.path()))
         return 1;
     bool ok = true;
     for (const Picture& picture : WindowPictures())
         ok = Write(picture, windowDir) && ok;
     QSet<QString> drawn;
-    for (int i = 3; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        const qsizetype equals = argument.indexOf(u'=');
-        if (equals < 0) {
-            QTextStream(stderr) << "picturegen: " << argument << " is not PREFIX=SOURCE\n";
-            return 2;
-        }
-        ok = DrawSource(argument.first(equals), argument.sliced(equals + 1), pictureDir, drawn) && ok;
+    for (const QString& source : arguments.sliced(2)) {
+        const qsizetype equals = source.indexOf(u'=');
+        ok = DrawSource(source.first(equals), source.sliced(equals + 1), pictureDir, drawn) && ok;
     }
     return ok ? 0 : 1;
 }

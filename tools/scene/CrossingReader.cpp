@@ -2,6 +2,10 @@
 // data/banks/1-crossings.txt) and checking the stated order against the answer lists and the rules.
 #include "CrossingScene.h"
 
+#include "crossing/CrossingAnswerSets.h"
+
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace scene::crossing {
@@ -17,31 +21,24 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Reading the source
 
-// The entries the answer list offers for a set of marks; empty when the marks form no list.
-QStringList OfferedOrders(QStringList marks)
+// The road users an answer set orders: the marks its first offered order names, sorted.
+QStringList UsersOf(const zanmor::CrossingAnswerSet& set)
 {
-    std::sort(marks.begin(), marks.end());
-    QStringList offered;
-    if (marks == QStringList{u"A"_s, u"B"_s, u"C"_s, u"Ön"_s}) {
-        std::vector<QString> order = {u"A"_s, u"B"_s, u"C"_s, u"Ön"_s};
-        do
-            offered.append(QStringList(order.begin(), order.end()).join(u", "_s));
-        while (std::next_permutation(order.begin(), order.end()));
-        return offered;
+    static const QRegularExpression notAMark(u"[^\\p{L}]+"_s);
+    QStringList users = set.Offered.front().split(notAMark, Qt::SkipEmptyParts);
+    users.sort();
+    return users;
+}
+
+// The trainer's answer set for a crossing's marks; none when the marks form no answer list.
+const zanmor::CrossingAnswerSet* AnswerSetOf(QStringList marks)
+{
+    marks.sort();
+    for (const zanmor::CrossingAnswerSet& set : zanmor::CrossingAnswerSets()) {
+        if (UsersOf(set) == marks)
+            return &set;
     }
-    if (marks.size() == 2 && marks[0] == u"A"_s && QStringList{u"B"_s, u"T"_s, u"Ön"_s}.contains(marks[1])) {
-        const QString& x = marks[1];
-        return {u"A, "_s + x, x + u", A"_s, u"(A?"_s + x + u')', u"(A-"_s + x + u')'};
-    }
-    if (marks.size() == 3 && marks[0] == u"A"_s && marks[1] == u"B"_s &&
-        QStringList{u"C"_s, u"L"_s, u"T"_s, u"Ön"_s}.contains(marks[2])) {
-        const QStringList templates = {u"A, Z, B"_s,  u"A, B, Z"_s,  u"A?B, Z"_s,   u"A, (Z-B)"_s,
-                                       u"B, Z, A"_s,  u"B, A, Z"_s,  u"Z, A, B"_s,  u"Z, B, A"_s,
-                                       u"B, (A?Z)"_s, u"B, (A-Z)"_s, u"(A-B), Z"_s, u"Z, (A-B)"_s};
-        for (QString entry : templates)
-            offered.append(entry.replace(u'Z', marks[2]));
-    }
-    return offered;
+    return nullptr;
 }
 
 class SceneReader {
@@ -291,11 +288,11 @@ private:
         if (!order || !linesSound)
             return;
         const QString& stated = order->Words.front();
-        const QStringList offered = OfferedOrders(marks);
-        if (offered.isEmpty())
+        const zanmor::CrossingAnswerSet* list = AnswerSetOf(marks);
+        if (!list)
             Fail(u"the marks %1 form no answer list"_s.arg(marks.join(u", "_s)));
-        else if (!offered.contains(stated))
-            Fail(u"\"%1\" is not an entry of the answer list (%2)"_s.arg(stated, offered.join(u" | "_s)));
+        else if (!list->Offered.contains(stated))
+            Fail(u"\"%1\" is not an entry of the answer list (%2)"_s.arg(stated, list->Offered.join(u" | "_s)));
     }
 
     Problems& Errors;

@@ -119,15 +119,4 @@ QColor MarkColour(const QString& mark)
     return {150, 150, 150};
 }
 
-void ProhibitionDisc(QPainter& painter, QPointF centre, double radius)
-{
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(200, 20, 30));
-    painter.drawEllipse(centre, radius, radius);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, radius * 0.78, radius * 0.78);
-    painter.restore();
-}
-
 }  // namespace paint

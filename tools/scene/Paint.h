@@ -34,7 +34,5 @@ QSizeF MarkSize(const QString& mark);
 // The colour a mark's road user is painted in, the same in every picture: A red, B blue, C green,
 // Ön orange, T (tram) yellow, L (cyclist) purple; other marks grey.
 QColor MarkColour(const QString& mark);
-// A road sign: a white disc with a red rim.
-void ProhibitionDisc(QPainter& painter, QPointF centre, double radius);
 
 }  // namespace paint

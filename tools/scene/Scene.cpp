@@ -1,6 +1,10 @@
 #include "Scene.h"
 
+#include "banksource/SourceBlocks.h"
+
 #include <QImage>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -64,45 +68,28 @@ std::optional<Painting> Read(const Description& description, Problems& problems)
 
 namespace {
 
-const QString PictureTag = u"picture: "_s;
-const QString SceneTag = u"scene: "_s;
-const QString OrderTag = u"crossing: "_s;
+using banksource::CrossingTag;
+using banksource::PictureTag;
+using banksource::SceneTag;
 
-}  // namespace
-
-std::vector<Description> Descriptions(const QString& source, Problems& problems)
+// The picture one block describes, if it has a picture line; what is wrong with its lines goes to
+// problems.
+std::optional<Description> ReadBlock(const banksource::Block& block, Problems& problems)
 {
-    std::vector<Description> found;
-    const QStringList lines = source.split(u'\n');
-    std::optional<Description> current;  // the block's picture, once its picture line is read
+    std::optional<Description> picture;  // once its picture line is read
     std::optional<Line> order;           // the block's crossing line
     bool inScene = false;                // the lines after the picture line are its scene
-    auto endBlock = [&] {
-        if (current)
-            found.push_back(*current);
-        current.reset();
-        order.reset();
-        inScene = false;
-    };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString text = lines[i];
-        if (text.endsWith(u'\r'))
-            text.chop(1);
-        const int number = static_cast<int>(i + 1);
-        if (text.startsWith(u'#'))
-            continue;
-        if (text.trimmed().isEmpty()) {
-            endBlock();
-            continue;
-        }
-        if (text.startsWith(OrderTag)) {
-            order = Line{number, {text.sliced(OrderTag.size())}};
+    for (qsizetype i = 0; i < block.Lines.size(); ++i) {
+        const QString& text = block.Lines[i];
+        const int number = block.Numbers[static_cast<std::size_t>(i)];
+        if (text.startsWith(CrossingTag)) {
+            order = Line{number, {text.sliced(CrossingTag.size())}};
         } else if (text.startsWith(PictureTag)) {
-            if (current) {
+            if (picture) {
                 problems.Add(number, u"a second picture line in one question"_s);
                 continue;
             }
-            current = Description{text.sliced(PictureTag.size()), number, {}, order};
+            picture = Description{text.sliced(PictureTag.size()), number, {}, order};
             inScene = true;
             continue;
         } else if (text.startsWith(SceneTag)) {
@@ -115,12 +102,37 @@ std::vector<Description> Descriptions(const QString& source, Problems& problems)
             if (!error.isEmpty())
                 problems.Add(number, error);
             else
-                current->Lines.push_back(line);
+                picture->Lines.push_back(line);
             continue;
         }
         inScene = false;
     }
-    endBlock();
+    return picture;
+}
+
+}  // namespace
+
+std::vector<Description> Descriptions(const QString& source, Problems& problems)
+{
+    std::vector<banksource::Problem> layout;
+    const std::vector<banksource::Block> blocks = banksource::SplitBlocks(source, layout);
+    std::vector<Description> found;
+    Problems read;
+    for (const banksource::Block& block : blocks) {
+        if (std::optional<Description> description = ReadBlock(block, read))
+            found.push_back(std::move(*description));
+    }
+    // One problem a line, in the lines' order: a line's own reader names it best, as a scene line's
+    // blank at its end is "extra blanks in the scene line".
+    std::vector<std::pair<int, QString>> all = read.All();
+    for (const banksource::Problem& problem : layout) {
+        const auto sameLine = [&problem](const auto& other) { return other.first == problem.Line; };
+        if (std::none_of(read.All().begin(), read.All().end(), sameLine))
+            all.emplace_back(problem.Line, problem.What);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [line, what] : all)
+        problems.Add(line, what);
     return found;
 }
 

@@ -77,8 +77,9 @@ std::optional<Painting> ReadSide(const std::vector<Line>& lines, Problems& probl
 // Reads a description with the view its first line names.
 std::optional<Painting> Read(const Description& description, Problems& problems);
 
-// The picture descriptions of a bank source (UTF-8 text in the bank compiler's format): every
-// block with a "picture:" line. A picture without scene lines is a problem of the source.
+// The picture descriptions of a bank source, its blocks read as the bank compiler reads them
+// (banksource/SourceBlocks.h): every block with a "picture:" line. A picture without scene lines is
+// a problem of the source.
 std::vector<Description> Descriptions(const QString& source, Problems& problems);
 
 // Draws a painting on a white canvas of DrawnSize.

@@ -5,10 +5,11 @@
 #include "QtPlatform.h"
 #include "Trainer.h"
 #include "app/Form1.h"
+#include "commandline/ToolCommandLine.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTextStream>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -38,13 +39,21 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: screenshots PROGRAM_DIR OUTPUT_DIR\n";
-        return 2;
-    }
+    QCommandLineParser parser;
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Takes the README's pictures of the Zanmor window, started on the banks and pictures of PROGRAM_DIR, into "
+        u"OUTPUT_DIR."_s,
+        {{u"program-dir"_s, u"The program folder: 1.dat, 2.dat, 5.dat and kep/."_s, u"PROGRAM_DIR"_s},
+         {u"output-dir"_s, u"Where the pictures go."_s, u"OUTPUT_DIR"_s}});
+    if (status)
+        return *status;
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2)
+        return commandline::WrongCall(parser, u"the call names PROGRAM_DIR and OUTPUT_DIR"_s);
     zanmor::PrepareApplication();
-    const QDir output(QString::fromLocal8Bit(argv[2]));
-    FolderPlatform platform(argv[1]);
+    const QDir output(arguments[1]);
+    FolderPlatform platform(QFile::encodeName(arguments[0]));
     zanmor::Form1 form(platform);
     form.Form_Load();
     zanmor::MainWindow window(form, [&platform](const QString& path) { return platform.Picture(path); });
