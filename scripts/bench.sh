@@ -17,6 +17,8 @@ runs=${1:-20}
 results=$dir/bench/bank_and_model.csv
 window_results=$dir/bench/window.csv
 
+cmake --preset default >/dev/null
+cmake --build --preset default --target demo_banks
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target zanmor_bench startup_driver picture_memory
 

@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh package
+# The demo data is made once, in the normal build, and the package takes it from there.
+cmake --preset default >/dev/null
+cmake --build --preset default --target demo_banks
 cmake --preset package >/dev/null
 cmake --build --preset package
 rm -f build-package/zanmor_*.deb

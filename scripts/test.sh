@@ -32,6 +32,7 @@ tests() {
 }
 
 sanitized_tests() {
+    # The demo data of the normal build is taken as it is (the preset says so).
     export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
