@@ -111,8 +111,8 @@ protected:
 TEST_P(LayoutInvariants, EveryScreenOfTheMainWindow)
 {
     struct Screen {
-        const char* name;
-        std::function<void()> reach;  // from the start screen
+        const char* Name;
+        std::function<void()> Reach;  // from the start screen
     };
     const Screen screens[] = {
         {"the start screen", [] {}},
@@ -152,8 +152,8 @@ TEST_P(LayoutInvariants, EveryScreenOfTheMainWindow)
          }},
     };
     for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        screen.reach();
+        SCOPED_TRACE(screen.Name);
+        screen.Reach();
         ASSERT_TRUE(Sys.Messages.empty()) << Sys.Messages.front().Prompt.toStdString();
         ExpectLaidOut(Form.Window, Form.Controls(), Form.Lines());
         Form.Command3_Click();

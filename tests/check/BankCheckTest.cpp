@@ -42,9 +42,9 @@ TEST(CheckBankFile, EncodingAndLineEnds)
     longLines[2] = u"b) "_s + QString(MaxLineCharacters - 2, u'x');  // its last character cut
 
     struct Case {
-        const char* name;
-        QByteArray bytes;
-        std::vector<Expected> expected;
+        const char* Name;
+        QByteArray Bytes;
+        std::vector<fixtures::Expected> Expected;
     };
     const Case cases[] = {
         {"UTF-8 saved by mistake", utf8, {{1, Error, u"UTF-8"_s}}},
@@ -62,17 +62,17 @@ TEST(CheckBankFile, EncodingAndLineEnds)
                QString::number(MaxLineCharacters + 1), QString::number(MaxLineCharacters))}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectFindings(Check(c.bytes), c.expected);
+        SCOPED_TRACE(c.Name);
+        ExpectFindings(Check(c.Bytes), c.Expected);
     }
 }
 
 TEST(CheckBankFile, RecordShapes)
 {
     struct Case {
-        const char* name;
-        QStringList lines;
-        std::vector<Expected> expected;
+        const char* Name;
+        QStringList Lines;
+        std::vector<fixtures::Expected> Expected;
     };
     const QString shortLeadIn = u"A kérdéshez tartozó kép: tabla.bmp"_s;
     const Case cases[] = {
@@ -122,8 +122,8 @@ TEST(CheckBankFile, RecordShapes)
          {{13, Error, u"the same question as at line 1"_s}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectFindings(Check(BankBytes(c.lines)), c.expected);
+        SCOPED_TRACE(c.Name);
+        ExpectFindings(Check(BankBytes(c.Lines)), c.Expected);
     }
     // A question without its closing line, the next one beginning with "A ": read as a picture.
     const QStringList unclosed{u"1. Kérdés?"_s,
@@ -141,9 +141,9 @@ TEST(CheckBankFile, RecordShapes)
 TEST(CheckBankFile, GeneralRulesMarkersAndCrossingOrders)
 {
     struct Case {
-        const char* name;
-        QStringList lines;
-        std::vector<Expected> expected;
+        const char* Name;
+        QStringList Lines;
+        std::vector<fixtures::Expected> Expected;
     };
     const auto crossing = [](const QString& order, const QString& picture = u"k.bmp"_s) {
         return QStringList{u"1.   Az áthaladás sorrendje:"_s, OrderLine(order), PictureLine(picture), QString()};
@@ -174,8 +174,8 @@ TEST(CheckBankFile, GeneralRulesMarkersAndCrossingOrders)
          {{1, Error, u"give it a number below 1000"_s}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectFindings(Check(BankBytes(c.lines), BankFormat::GeneralRules, BankRole::GeneralRules), c.expected);
+        SCOPED_TRACE(c.Name);
+        ExpectFindings(Check(BankBytes(c.Lines), BankFormat::GeneralRules, BankRole::GeneralRules), c.Expected);
     }
     // A marker the trainer does not know is shown as the question; in a plain bank, any marker is.
     ExpectFinding(Check(BankBytes(QStringList{Motor + u'!'} + Question(1)), BankFormat::GeneralRules),

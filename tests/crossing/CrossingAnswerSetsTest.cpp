@@ -39,8 +39,8 @@ TEST(CrossingAnswerSets, FirstSetOffersEveryOrderOfFourRoadUsersColumnByColumn)
     EXPECT_TRUE(Set(1).AlsoRecognised.isEmpty());
 
     struct Entry {
-        int position;  // counted from 1, as the learner sees the list
-        QString order;
+        int Position;  // counted from 1, as the learner sees the list
+        QString Order;
     };
     // Each column of six starts with one road user; within a column "…, Ön, C, B" precedes "…, Ön, B, C".
     const Entry entries[] = {
@@ -50,15 +50,15 @@ TEST(CrossingAnswerSets, FirstSetOffersEveryOrderOfFourRoadUsersColumnByColumn)
         {23, u"Ön, C, B, A"_s}, {24, u"Ön, C, A, B"_s},
     };
     for (const Entry& entry : entries)
-        EXPECT_EQ(offered.value(entry.position - 1), entry.order) << "entry " << entry.position;
+        EXPECT_EQ(offered.value(entry.Position - 1), entry.Order) << "entry " << entry.Position;
 }
 
 TEST(CrossingAnswerSets, TwoUserSetsAlsoRecogniseTheReversedJointForms)
 {
     struct Expected {
-        int number;
-        QStringList offered;
-        QStringList alsoRecognised;
+        int Number;
+        QStringList Offered;
+        QStringList AlsoRecognised;
     };
     const Expected sets[] = {
         {2, {u"A, B"_s, u"B, A"_s, u"(A?B)"_s, u"(A-B)"_s}, {u"(B?A)"_s, u"(B-A)"_s}},
@@ -66,10 +66,10 @@ TEST(CrossingAnswerSets, TwoUserSetsAlsoRecogniseTheReversedJointForms)
         {4, {u"A, Ön"_s, u"Ön, A"_s, u"(A?Ön)"_s, u"(A-Ön)"_s}, {u"(Ön?A)"_s, u"(Ön-A)"_s}},
     };
     for (const Expected& set : sets) {
-        SCOPED_TRACE(::testing::Message() << "set " << set.number);
-        EXPECT_EQ(Set(set.number).Offered, set.offered);
-        EXPECT_EQ(QSet<QString>(Set(set.number).AlsoRecognised.begin(), Set(set.number).AlsoRecognised.end()),
-                  QSet<QString>(set.alsoRecognised.begin(), set.alsoRecognised.end()));
+        SCOPED_TRACE(::testing::Message() << "set " << set.Number);
+        EXPECT_EQ(Set(set.Number).Offered, set.Offered);
+        EXPECT_EQ(QSet<QString>(Set(set.Number).AlsoRecognised.begin(), Set(set.Number).AlsoRecognised.end()),
+                  QSet<QString>(set.AlsoRecognised.begin(), set.AlsoRecognised.end()));
     }
 }
 
@@ -102,8 +102,8 @@ TEST(CrossingAnswerSets, NoTextBelongsToTwoSets)
 TEST(FindCrossingSet, NamesTheSetThatRecognisesTheAnswerExactly)
 {
     struct Case {
-        QString answer;
-        int set;  // 0: none
+        QString Answer;
+        int Set;  // 0: none
     };
     const Case cases[] = {
         {u"A, B, C, Ön"_s, 1},
@@ -130,8 +130,8 @@ TEST(FindCrossingSet, NamesTheSetThatRecognisesTheAnswerExactly)
         {QString(), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer.toStdString());
-        EXPECT_EQ(FindCrossingSet(c.answer), c.set ? &Set(c.set) : nullptr);
+        SCOPED_TRACE(c.Answer.toStdString());
+        EXPECT_EQ(FindCrossingSet(c.Answer), c.Set ? &Set(c.Set) : nullptr);
     }
 }
 

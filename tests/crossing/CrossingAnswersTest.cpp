@@ -39,23 +39,23 @@ protected:
 TEST_F(CrossingAnswers, FillingPutsTheWholeSetOfTheAnswerIntoTheListWithNothingPicked)
 {
     struct Case {
-        QString answer;
-        int set;
+        QString Answer;
+        int Set;
     };
     const Case cases[] = {
         {u"Ön, C, A, B"_s, 1}, {u"(B?A)"_s, 2},    {u"(T-A)"_s, 3},    {u"Ön, A"_s, 4},
         {u"A?B, L"_s, 5},      {u"B, (A?C)"_s, 6}, {u"(A-B), T"_s, 7}, {u"Ön, (A-B)"_s, 8},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer.toStdString());
+        SCOPED_TRACE(c.Answer.toStdString());
         Form.Combo1.Items = {u"régi"_s, u"lista"_s, u"bejegyzései"_s};
         Form.Combo1.ListIndex = 2;
         Form.Combo1.Text = u"bejegyzései"_s;
         Form.Command7.Enabled = false;
 
-        Form.FillCrossingList(c.answer);
+        Form.FillCrossingList(c.Answer);
 
-        EXPECT_EQ(Form.Combo1.Items, CrossingAnswerSets().at(static_cast<std::size_t>(c.set - 1)).Offered);
+        EXPECT_EQ(Form.Combo1.Items, CrossingAnswerSets().at(static_cast<std::size_t>(c.Set - 1)).Offered);
         EXPECT_EQ(Form.Combo1.ListIndex, -1);
         EXPECT_EQ(Form.Combo1.Text, QString());
         EXPECT_FALSE(Form.Command7.Enabled) << "filling the list is no pick";
@@ -99,11 +99,11 @@ TEST_F(CrossingAnswers, PickOnlyLetsTheLearnerSubmit)
 TEST_F(CrossingAnswers, ReadyJudgesThePickAgainstTheStoredOrderIgnoringCase)
 {
     struct Case {
-        const char* name;
-        QString stored;
-        QString listFrom;  // the answer the list was filled for
-        QString picked;
-        bool right;
+        const char* Name;
+        QString Stored;
+        QString ListFrom;  // the answer the list was filled for
+        QString Picked;
+        bool Right;
     };
     const Case cases[] = {
         {"same order", u"A, B, C, Ön"_s, u"A, B, C, Ön"_s, u"A, B, C, Ön"_s, true},
@@ -113,26 +113,26 @@ TEST_F(CrossingAnswers, ReadyJudgesThePickAgainstTheStoredOrderIgnoringCase)
         {"joint forms differ", u"(A?B)"_s, u"(A?B)"_s, u"(A-B)"_s, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Form.FillCrossingList(c.listFrom);
-        Ask(c.stored);
+        SCOPED_TRACE(c.Name);
+        Form.FillCrossingList(c.ListFrom);
+        Ask(c.Stored);
         Form.GoodCount = 2;
         Form.BadCount = 4;
         Form.ErrorPoints = 5;
         Form.PointWeight = 3;
         Form.Label13.Caption.clear();  // as a practice run starts
-        PickCrossingOrder(c.picked);
+        PickCrossingOrder(c.Picked);
 
         Form.Command7_Click();
 
         EXPECT_TRUE(Form.Label10.Visible);
-        EXPECT_EQ(Form.Label10.Caption, c.right ? Right : Wrong + c.stored);
-        EXPECT_EQ(Form.GoodCount, c.right ? 3 : 2);
-        EXPECT_EQ(Form.BadCount, c.right ? 4 : 5);
-        EXPECT_EQ(Form.ErrorPoints, c.right ? 5 : 8);
-        EXPECT_EQ(Form.Label5.Caption, c.right ? u"A Jó válaszok száma: 3"_s : u"A Jó válaszok száma: 2"_s);
-        EXPECT_EQ(Form.Label6.Caption, c.right ? u"A Rossz válaszok száma: 4"_s : u"A Rossz válaszok száma: 5"_s);
-        EXPECT_EQ(Form.Label13.Caption, c.right ? QString() : u"Hibapontok száma: 8"_s);
+        EXPECT_EQ(Form.Label10.Caption, c.Right ? Right : Wrong + c.Stored);
+        EXPECT_EQ(Form.GoodCount, c.Right ? 3 : 2);
+        EXPECT_EQ(Form.BadCount, c.Right ? 4 : 5);
+        EXPECT_EQ(Form.ErrorPoints, c.Right ? 5 : 8);
+        EXPECT_EQ(Form.Label5.Caption, c.Right ? u"A Jó válaszok száma: 3"_s : u"A Jó válaszok száma: 2"_s);
+        EXPECT_EQ(Form.Label6.Caption, c.Right ? u"A Rossz válaszok száma: 4"_s : u"A Rossz válaszok száma: 5"_s);
+        EXPECT_EQ(Form.Label13.Caption, c.Right ? QString() : u"Hibapontok száma: 8"_s);
         EXPECT_EQ(Form.Label8.Caption, u"Megválaszolt kérdések száma: 7"_s);
 
         // The question is locked and the way on is open.

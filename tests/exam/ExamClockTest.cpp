@@ -166,8 +166,8 @@ TEST_F(ExamClock, LateTicksStillRunTheQuestionOutAndCountEveryMinute)
 TEST_F(ExamClock, TheWallClockJumpingMovesNeitherTheCountdownNorTheElapsedTime)
 {
     struct Jump {
-        const char* what;
-        float from, to;  // the time of day before and after the jump
+        const char* What;
+        float From, To;  // the time of day before and after the jump
     };
     const Jump jumps[] = {
         {"summer time ends, 03:00 back to 02:00", 3 * 3600.0f - 5, 2 * 3600.0f},
@@ -176,11 +176,11 @@ TEST_F(ExamClock, TheWallClockJumpingMovesNeitherTheCountdownNorTheElapsedTime)
         {"midnight", 86395.0f, 5.0f},
     };
     for (const Jump& jump : jumps) {
-        SCOPED_TRACE(jump.what);
-        Sys.Time = jump.from;
+        SCOPED_TRACE(jump.What);
+        Sys.Time = jump.From;
         ReachQuestion(2);
         Tick(10);
-        Sys.Time = jump.to;
+        Sys.Time = jump.To;
         Tick(5);
         EXPECT_EQ(Form.Label14.Caption, u"A hátralévő idő: 45mp"_s);
         EXPECT_EQ(Form.Label15.Caption, u"Az eltelt idő: 00:15mp"_s);
@@ -188,7 +188,7 @@ TEST_F(ExamClock, TheWallClockJumpingMovesNeitherTheCountdownNorTheElapsedTime)
 
         // Between an answer and the next question too.
         AnswerRight();
-        Sys.Time = jump.from;
+        Sys.Time = jump.From;
         Sys.Pass(3);
         Next();
         Tick(1);

@@ -19,9 +19,9 @@ TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
 {
     WriteBanks();
     struct Block {
-        int first;
-        qsizetype refilled;  // entries copied, one yield each
-        std::int16_t weight;
+        int First;
+        qsizetype Refilled;  // entries copied, one yield each
+        std::int16_t Weight;
     };
     const std::map<int, Block> blocks{{1, {1, 253, 1}}, {11, {11, 245, 1}}, {21, {21, 431, 3}}, {31, {31, 596, 1}}};
     const Block* block = nullptr;
@@ -44,11 +44,11 @@ TEST_F(ExamFlow, BlocksRefillAtTheirFirstQuestionsWithTheirWeights)
         if (refill)
             block = &blocks.at(question);
         // The first question's yields include the two bank loads.
-        EXPECT_EQ(Sys.Yields - yieldsBefore, (refill ? block->refilled : 0) + (question == 1 ? 2 : 0));
-        EXPECT_EQ(Form.PointWeight, block->weight);
+        EXPECT_EQ(Sys.Yields - yieldsBefore, (refill ? block->Refilled : 0) + (question == 1 ? 2 : 0));
+        EXPECT_EQ(Form.PointWeight, block->Weight);
         // Questions 41 to 50 go on drawing from the pool filled at question 31.
-        const qsizetype drawn = question - block->first + 1;
-        EXPECT_EQ(Form.List2.Items.size(), block->refilled - (question >= 31 ? leftOut : 0) - drawn);
+        const qsizetype drawn = question - block->First + 1;
+        EXPECT_EQ(Form.List2.Items.size(), block->Refilled - (question >= 31 ? leftOut : 0) - drawn);
         EXPECT_EQ(Form.Label1.Caption, u"50/%1 "_s.arg(question) + TextAt(Form.CurrentIndex).section(u' ', 1));
         asked.insert(QString::number(Form.CurrentIndex + 1));
         AnswerRight();

@@ -25,9 +25,9 @@ std::vector<int> Numbers(std::span<const NumberRange> ranges)
 TEST(ExamPools, CountsAndAscendingOrder)
 {
     struct Case {
-        const char* name;
-        std::span<const NumberRange> pool;
-        std::size_t count;
+        const char* Name;
+        std::span<const NumberRange> Pool;
+        std::size_t Count;
     };
     const Case cases[] = {
         {"List5", pools::List5, 253},
@@ -36,9 +36,9 @@ TEST(ExamPools, CountsAndAscendingOrder)
         {"List6", pools::List6, 438},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<int> numbers = Numbers(c.pool);
-        EXPECT_EQ(numbers.size(), c.count);
+        SCOPED_TRACE(c.Name);
+        const std::vector<int> numbers = Numbers(c.Pool);
+        EXPECT_EQ(numbers.size(), c.Count);
         EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) == numbers.end());
     }
 }

@@ -19,9 +19,9 @@ constexpr float LargestBelowOne = 0x1.fffffep-1f;
 TEST(ExamDrawPosition, NeverPositionZeroAndNothingWithoutASecondEntry)
 {
     struct Case {
-        int count;
-        float r;
-        std::optional<int> position;
+        int Count;
+        float R;
+        std::optional<int> Position;
     };
     const Case cases[] = {
         {596, 0.0f, 1},               // r = 0 gives the second entry, never the first
@@ -38,17 +38,17 @@ TEST(ExamDrawPosition, NeverPositionZeroAndNothingWithoutASecondEntry)
         {0, 0.5f, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.count << " entries, r = " << c.r);
-        EXPECT_EQ(ExamDrawPosition(c.count, c.r), c.position);
+        SCOPED_TRACE(testing::Message() << c.Count << " entries, r = " << c.R);
+        EXPECT_EQ(ExamDrawPosition(c.Count, c.R), c.Position);
     }
 }
 
 TEST(ExamCaption, ProgressReplacesTheNumberUpToTheFirstDotOfTheFirstFiveCharacters)
 {
     struct Case {
-        QString text;
-        int examNumber;
-        QString caption;
+        QString Text;
+        int ExamNumber;
+        QString Caption;
     };
     const Case cases[] = {
         {u"12. Mit jelez a tábla?"_s, 7, u"50/7 Mit jelez a tábla?"_s},
@@ -62,7 +62,7 @@ TEST(ExamCaption, ProgressReplacesTheNumberUpToTheFirstDotOfTheFirstFiveCharacte
         {QString(), 2, QString()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExamCaption(c.text, c.examNumber), c.caption) << c.text.toStdString();
+        EXPECT_EQ(ExamCaption(c.Text, c.ExamNumber), c.Caption) << c.Text.toStdString();
 }
 
 TEST(ExamPicturePrefix, SwitchesToTheDrivingTheoryBankAtIndex1120)
@@ -86,8 +86,8 @@ TEST(ExamTimes, KeptAsTextAndReadBack)
 TEST(ExamTimes, WholeSecondsRoundHalfToEvenAndNeverBackwards)
 {
     struct Case {
-        double then, now;
-        int seconds;
+        double Then, Now;
+        int Seconds;
     };
     const Case cases[] = {
         {45000.0, 45000.4, 0}, {45000.0, 45059.6, 60}, {45000.0, 45000.5, 0},   // halves go to the even neighbour
@@ -96,8 +96,8 @@ TEST(ExamTimes, WholeSecondsRoundHalfToEvenAndNeverBackwards)
         {0.0, 43000.0, 32767},                                                  // more than 16 bits hold
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.then << " to " << c.now);
-        EXPECT_EQ(WholeSecondsBetween(c.then, c.now), c.seconds);
+        SCOPED_TRACE(testing::Message() << c.Then << " to " << c.Now);
+        EXPECT_EQ(WholeSecondsBetween(c.Then, c.Now), c.Seconds);
     }
     EXPECT_DOUBLE_EQ(SecondsBetween(100.25, 115.75), 15.5);
 }
@@ -116,8 +116,8 @@ TEST(ExamVerdict, EachRowByErrorPoints)
     const QString green = u"&H00006000"_s;
     const QString red = u"&H000000A0"_s;
     struct Case {
-        int errorPoints, good, bad;
-        QString text, colour;
+        int ErrorPoints, Good, Bad;
+        QString Text, Colour;
     };
     const Case cases[] = {
         {0, 50, 0,
@@ -145,10 +145,10 @@ TEST(ExamVerdict, EachRowByErrorPoints)
          red},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.errorPoints << " error points");
-        const auto verdict = VerdictFor(c.errorPoints, c.good, c.bad);
-        EXPECT_EQ(verdict.Text, c.text);
-        EXPECT_EQ(verdict.Colour, c.colour);
+        SCOPED_TRACE(testing::Message() << c.ErrorPoints << " error points");
+        const auto verdict = VerdictFor(c.ErrorPoints, c.Good, c.Bad);
+        EXPECT_EQ(verdict.Text, c.Text);
+        EXPECT_EQ(verdict.Colour, c.Colour);
     }
 }
 

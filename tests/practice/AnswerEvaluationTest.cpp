@@ -38,8 +38,8 @@ protected:
 TEST_F(AnswerEvaluation, MarksGoToTheRowOfTheClickAndToTheRowOfTheRightOption)
 {
     struct Row {
-        int slot;
-        Ends line1, line2, line5, line6, line3, line4;
+        int Slot;
+        Ends Line1, Line2, Line5, Line6, Line3, Line4;
     };
     const Row rows[] = {
         {1,
@@ -65,33 +65,33 @@ TEST_F(AnswerEvaluation, MarksGoToTheRowOfTheClickAndToTheRowOfTheRightOption)
          {960, 2520, 600, 2880}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "row " << row.slot);
+        SCOPED_TRACE(::testing::Message() << "row " << row.Slot);
         // Clicked in this row: the black cross and the tick stand here.
-        Ask(QString::number(row.slot));
-        Form.Label3_Click(row.slot - 1);
-        EXPECT_EQ(EndsOf(Form.Line1), row.line1);
-        EXPECT_EQ(EndsOf(Form.Line2), row.line2);
-        EXPECT_EQ(EndsOf(Form.Line5), row.line5);
-        EXPECT_EQ(EndsOf(Form.Line6), row.line6);
+        Ask(QString::number(row.Slot));
+        Form.Label3_Click(row.Slot - 1);
+        EXPECT_EQ(EndsOf(Form.Line1), row.Line1);
+        EXPECT_EQ(EndsOf(Form.Line2), row.Line2);
+        EXPECT_EQ(EndsOf(Form.Line5), row.Line5);
+        EXPECT_EQ(EndsOf(Form.Line6), row.Line6);
 
         // Right option in this row, another one clicked: the red cross stands here.
-        const int other = row.slot % 3 + 1;
-        Ask(QString::number(row.slot));
+        const int other = row.Slot % 3 + 1;
+        Ask(QString::number(row.Slot));
         Form.Label3_Click(other - 1);
-        EXPECT_EQ(EndsOf(Form.Line3), row.line3);
-        EXPECT_EQ(EndsOf(Form.Line4), row.line4);
-        EXPECT_EQ(Form.Line1.Y1, rows[other - 1].line1[1]);
+        EXPECT_EQ(EndsOf(Form.Line3), row.Line3);
+        EXPECT_EQ(EndsOf(Form.Line4), row.Line4);
+        EXPECT_EQ(Form.Line1.Y1, rows[other - 1].Line1[1]);
     }
 }
 
 TEST_F(AnswerEvaluation, JudgesTheClickedSlotAgainstTheMarker)
 {
     struct Case {
-        int index;
-        QString marker;
-        bool right;
-        bool redCross;
-        int redCrossRowTop;  // placed there even when hidden; 0: left where it was
+        int Index;
+        QString Marker;
+        bool Right;
+        bool RedCross;
+        int RedCrossRowTop;  // placed there even when hidden; 0: left where it was
     };
     const Case cases[] = {
         {1, u"2"_s, true, false, 1800},
@@ -104,26 +104,26 @@ TEST_F(AnswerEvaluation, JudgesTheClickedSlotAgainstTheMarker)
         {1, QString(), false, false, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "box " << c.index << ", marker \"" << c.marker.toStdString() << '"');
-        Ask(c.marker);
+        SCOPED_TRACE(::testing::Message() << "box " << c.Index << ", marker \"" << c.Marker.toStdString() << '"');
+        Ask(c.Marker);
         Form.Line3.Y1 = Form.Line4.Y1 = 0;  // where an earlier answer might have left them
         const auto good = Form.GoodCount;
         const auto bad = Form.BadCount;
         const auto points = Form.ErrorPoints;
 
-        Form.Label3_Click(c.index);
+        Form.Label3_Click(c.Index);
 
         EXPECT_TRUE(Form.Line1.Visible && Form.Line2.Visible) << "black cross in the clicked box";
-        EXPECT_EQ(Form.Line1.Y1, 1080 + 720 * c.index);
-        EXPECT_EQ(Form.Line5.Visible, c.right);
-        EXPECT_EQ(Form.Line6.Visible, c.right);
-        EXPECT_EQ(Form.Line3.Visible, c.redCross);
-        EXPECT_EQ(Form.Line4.Visible, c.redCross);
-        EXPECT_EQ(Form.Line3.Y1, c.redCrossRowTop);
-        EXPECT_EQ(Form.Line4.Y1, c.redCrossRowTop);
-        EXPECT_EQ(Form.GoodCount, good + (c.right ? 1 : 0));
-        EXPECT_EQ(Form.BadCount, bad + (c.right ? 0 : 1));
-        EXPECT_EQ(Form.ErrorPoints, points + (c.right ? 0 : 1));
+        EXPECT_EQ(Form.Line1.Y1, 1080 + 720 * c.Index);
+        EXPECT_EQ(Form.Line5.Visible, c.Right);
+        EXPECT_EQ(Form.Line6.Visible, c.Right);
+        EXPECT_EQ(Form.Line3.Visible, c.RedCross);
+        EXPECT_EQ(Form.Line4.Visible, c.RedCross);
+        EXPECT_EQ(Form.Line3.Y1, c.RedCrossRowTop);
+        EXPECT_EQ(Form.Line4.Y1, c.RedCrossRowTop);
+        EXPECT_EQ(Form.GoodCount, good + (c.Right ? 1 : 0));
+        EXPECT_EQ(Form.BadCount, bad + (c.Right ? 0 : 1));
+        EXPECT_EQ(Form.ErrorPoints, points + (c.Right ? 0 : 1));
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 TEST(RandomQuestionIndex, EndsOfTheDrawGiveTheFirstAndLastIndexOfTheRange)
 {
     struct Case {
-        float r;
-        int range;
-        int index;
+        float R;
+        int Range;
+        int Index;
     };
     const Case cases[] = {
         {0.0f, 188, 1},  {0.5f, 188, 95},   {LargestBelowOne, 188, 188},
@@ -25,8 +25,8 @@ TEST(RandomQuestionIndex, EndsOfTheDrawGiveTheFirstAndLastIndexOfTheRange)
         {0.0f, 1119, 1}, {0.5f, 1119, 560}, {LargestBelowOne, 1119, 1119},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "r=" << c.r << " range=" << c.range);
-        EXPECT_EQ(RandomQuestionIndex(c.r, c.range), c.index);
+        SCOPED_TRACE(::testing::Message() << "r=" << c.R << " range=" << c.Range);
+        EXPECT_EQ(RandomQuestionIndex(c.R, c.Range), c.Index);
     }
 }
 
@@ -45,26 +45,26 @@ TEST(RandomQuestionIndex, EveryIndexOfTheRangeHasAnEqualShareOfTheDraws)
 TEST(DrawPosition, SplitsTheDrawEvenlyAmongThePoolItems)
 {
     struct Case {
-        float r;
-        int count;
-        int position;
+        float R;
+        int Count;
+        int Position;
     };
     const Case cases[] = {
         {0.0f, 1, 0}, {LargestBelowOne, 1, 0}, {0.0f, 2, 0},  {0.49f, 2, 0}, {0.5f, 2, 1},  {LargestBelowOne, 2, 1},
         {0.0f, 3, 0}, {0.33f, 3, 0},           {0.34f, 3, 1}, {0.66f, 3, 1}, {0.67f, 3, 2}, {LargestBelowOne, 3, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "r=" << c.r << " count=" << c.count);
-        EXPECT_EQ(DrawPosition(c.r, c.count), c.position);
+        SCOPED_TRACE(::testing::Message() << "r=" << c.R << " count=" << c.Count);
+        EXPECT_EQ(DrawPosition(c.R, c.Count), c.Position);
     }
 }
 
 TEST(MatchesAnswer, ComparesTheOptionsOwnLetterWithTheLastCharacterOfTheAnswer)
 {
     struct Case {
-        QString option;
-        QString answer;
-        bool matches;
+        QString Option;
+        QString Answer;
+        bool Matches;
     };
     const Case cases[] = {
         {u"b) Igen."_s, u"Helyes válasz: b"_s, true},
@@ -78,17 +78,17 @@ TEST(MatchesAnswer, ComparesTheOptionsOwnLetterWithTheLastCharacterOfTheAnswer)
         {QString(), QString(), false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option.toStdString() + " / " + c.answer.toStdString());
-        EXPECT_EQ(MatchesAnswer(c.option, c.answer), c.matches);
+        SCOPED_TRACE(c.Option.toStdString() + " / " + c.Answer.toStdString());
+        EXPECT_EQ(MatchesAnswer(c.Option, c.Answer), c.Matches);
     }
 }
 
 TEST(Reletter, PutsTheSlotLetterInPlaceOfTheOptionsOwn)
 {
     struct Case {
-        QString option;
-        QString letter;
-        QString shown;
+        QString Option;
+        QString Letter;
+        QString Shown;
     };
     const Case cases[] = {
         {u"c) Őszintén válaszol."_s, u"a)"_s, u"a) Őszintén válaszol."_s},
@@ -99,8 +99,8 @@ TEST(Reletter, PutsTheSlotLetterInPlaceOfTheOptionsOwn)
         {QString(), u"a)"_s, u"a)"_s},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option.toStdString());
-        EXPECT_EQ(Reletter(c.option, c.letter), c.shown);
+        SCOPED_TRACE(c.Option.toStdString());
+        EXPECT_EQ(Reletter(c.Option, c.Letter), c.Shown);
     }
 }
 

@@ -179,26 +179,26 @@ TEST_F(GeneralRules, OkStartsTheRunWithTheTickedCategoriesFromTheGeneralRulesBan
     Sequential();
 
     struct Ticks {
-        int motor, mgv, autoB;
+        int Motor, Mgv, AutoB;
     };
     for (const Ticks& t : {Ticks{1, 0, 0}, Ticks{0, 1, 0}, Ticks{0, 0, 1}, Ticks{0, 0, 0}, Ticks{1, 1, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "ticks " << t.motor << t.mgv << t.autoB);
+        SCOPED_TRACE(::testing::Message() << "ticks " << t.Motor << t.Mgv << t.AutoB);
         Form.QuestionBank[50].Text = u"Egy korábbi futás kérdése"_s;
         Form.GoodCount = 3;
         Form.BadCount = 1;
         Sys.Reseeds = 0;
 
-        Start(t.motor, t.mgv, t.autoB);
+        Start(t.Motor, t.Mgv, t.AutoB);
 
-        EXPECT_EQ(Form.WantMotor, t.motor == 1);
-        EXPECT_EQ(Form.WantMgv, t.mgv == 1);
-        EXPECT_EQ(Form.WantAuto, t.autoB == 1);
+        EXPECT_EQ(Form.WantMotor, t.Motor == 1);
+        EXPECT_EQ(Form.WantMgv, t.Mgv == 1);
+        EXPECT_EQ(Form.WantAuto, t.AutoB == 1);
         EXPECT_EQ(Form.ModeKey, u"Alt"_s);
         // The marker line tags the question behind it and is never shown.
         EXPECT_EQ(Form.QuestionBank[0].Text, u"Motoros kérdés"_s);
         EXPECT_EQ(Form.QuestionBank[0].Category, u"Motor"_s);
         EXPECT_EQ(Form.QuestionBank[50].Text, QString()) << "the bank is emptied before loading";
-        EXPECT_EQ(Form.Label1.Caption, t.motor ? u"Motoros kérdés"_s : Numbered(1));
+        EXPECT_EQ(Form.Label1.Caption, t.Motor ? u"Motoros kérdés"_s : Numbered(1));
         EXPECT_EQ(Form.GoodCount, 0);
         EXPECT_EQ(Form.BadCount, 0);
         EXPECT_GE(Sys.Reseeds, 2) << "the start and the presenter reseed";
@@ -269,10 +269,10 @@ TEST_F(GeneralRules, MissingBankIsReportedAndLeavesOnlyTheWayBack)
 TEST_F(GeneralRules, FilterPassesSpecialQuestionsOnlyForTheirCategory)
 {
     struct Case {
-        int index;
-        QString category;
-        bool motor, mgv, autoB;
-        bool passes;
+        int Index;
+        QString Category;
+        bool Motor, Mgv, AutoB;
+        bool Passes;
     };
     const Case cases[] = {
         {0, QString(), false, false, false, true},
@@ -297,13 +297,13 @@ TEST_F(GeneralRules, FilterPassesSpecialQuestionsOnlyForTheirCategory)
         {5, u"Motor "_s, false, false, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.index << " \"" << c.category.toStdString() << "\" motor " << c.motor
-                                          << " mgv " << c.mgv << " auto " << c.autoB);
-        Form.QuestionBank[c.index].Category = c.category;
-        Form.WantMotor = c.motor;
-        Form.WantMgv = c.mgv;
-        Form.WantAuto = c.autoB;
-        EXPECT_EQ(Form.PassesCategoryFilter(c.index), c.passes);
+        SCOPED_TRACE(::testing::Message() << c.Index << " \"" << c.Category.toStdString() << "\" motor " << c.Motor
+                                          << " mgv " << c.Mgv << " auto " << c.AutoB);
+        Form.QuestionBank[c.Index].Category = c.Category;
+        Form.WantMotor = c.Motor;
+        Form.WantMgv = c.Mgv;
+        Form.WantAuto = c.AutoB;
+        EXPECT_EQ(Form.PassesCategoryFilter(c.Index), c.Passes);
     }
 }
 
@@ -312,9 +312,9 @@ TEST_F(GeneralRules, SequentialRunShowsTaggedQuestionsOnlyForTheTickedCategories
     Folder.WriteBank(u"1.dat"_s, TaggedBank());
     Sequential();
     struct Case {
-        const char* name;
-        int motor, autoB;
-        std::vector<int> shown;  // question numbers, the start and five presses of Ok.
+        const char* Name;
+        int Motor, AutoB;
+        std::vector<int> Shown;  // question numbers, the start and five presses of Ok.
     };
     // Past the last question the run goes on with question 2, the motorcycle question.
     const Case cases[] = {
@@ -324,8 +324,8 @@ TEST_F(GeneralRules, SequentialRunShowsTaggedQuestionsOnlyForTheTickedCategories
         {"both", 1, 1, {1, 2, 3, 4, 5, 2}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Start(c.motor, 0, c.autoB);
+        SCOPED_TRACE(c.Name);
+        Start(c.Motor, 0, c.AutoB);
         std::vector<int> shown{Form.CurrentIndex + 1};
         for (int press = 0; press < 5; ++press) {
             AnswerShown();
@@ -333,7 +333,7 @@ TEST_F(GeneralRules, SequentialRunShowsTaggedQuestionsOnlyForTheTickedCategories
             shown.push_back(Form.CurrentIndex + 1);
             EXPECT_EQ(Form.Label1.Caption, Numbered(shown.back()));
         }
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shown, c.Shown);
     }
 }
 
@@ -394,9 +394,9 @@ TEST_F(GeneralRules, StartOrJumpToAFilteredQuestionGoesOnToTheNextOneThatPasses)
 TEST_F(GeneralRules, RandomOrderDrawsFromTheSecondQuestionTo1120)
 {
     struct Case {
-        int loaded;  // records 0 to loaded - 1
-        float draw;
-        int shown;
+        int Loaded;  // records 0 to Loaded - 1
+        float Draw;
+        int Shown;
     };
     const Case cases[] = {
         {1501, 0.0f, 1},
@@ -410,15 +410,15 @@ TEST_F(GeneralRules, RandomOrderDrawsFromTheSecondQuestionTo1120)
     };
     Form.Check1.Value = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.loaded << " loaded, draw " << c.draw);
+        SCOPED_TRACE(::testing::Message() << c.Loaded << " loaded, draw " << c.Draw);
         std::vector<std::pair<int, QuestionRecord>> records;
-        for (int index = 0; index < c.loaded; ++index)
+        for (int index = 0; index < c.Loaded; ++index)
             records.emplace_back(index, Question(Numbered(index + 1), TwoOptions, u'a'));
         Fill(records);
-        Sys.Draws = {c.draw};
+        Sys.Draws = {c.Draw};
         Form.KerdesVE();
-        EXPECT_EQ(Form.CurrentIndex, c.shown);
-        EXPECT_EQ(Form.Label1.Caption, Numbered(c.shown + 1));
+        EXPECT_EQ(Form.CurrentIndex, c.Shown);
+        EXPECT_EQ(Form.Label1.Caption, Numbered(c.Shown + 1));
     }
 }
 
@@ -431,31 +431,31 @@ TEST_F(GeneralRules, SequentialStepAndJumpGoToTheSecondQuestionWhereThereIsNone)
     Sequential();
 
     struct Step {
-        std::int16_t before;
-        int shown;
+        std::int16_t Before;
+        int Shown;
     };
     for (const Step& step : {Step{-1, 0}, Step{1, 2}, Step{2, 1}, Step{1499, 1500}, Step{1500, 1}, Step{32767, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "step from " << step.before);
-        Form.CurrentIndex = step.before;
+        SCOPED_TRACE(::testing::Message() << "step from " << step.Before);
+        Form.CurrentIndex = step.Before;
         Form.KerdesVE();
-        EXPECT_EQ(Form.CurrentIndex, step.shown);
+        EXPECT_EQ(Form.CurrentIndex, step.Shown);
     }
 
     struct Jump {
-        QString typed;
-        int shown;
+        QString Typed;
+        int Shown;
     };
     const Jump jumps[] = {
         {u"1"_s, 0}, {u"3"_s, 2},  {u"2.6"_s, 2},   {u"1501"_s, 1500}, {u"100"_s, 1}, {u"1502"_s, 1},
         {u"0"_s, 1}, {u"-4"_s, 1}, {u"40000"_s, 1}, {QString(), 1},    {u"x"_s, 1},
     };
     for (const Jump& jump : jumps) {
-        SCOPED_TRACE(::testing::Message() << "jump to \"" << jump.typed.toStdString() << '"');
+        SCOPED_TRACE(::testing::Message() << "jump to \"" << jump.Typed.toStdString() << '"');
         Form.CurrentIndex = 0;
-        Form.Text1.Text = jump.typed;  // as it may stand in the box, whatever the box let through
+        Form.Text1.Text = jump.Typed;  // as it may stand in the box, whatever the box let through
         Form.StartPending = true;
         Form.KerdesVE();
-        EXPECT_EQ(Form.CurrentIndex, jump.shown);
+        EXPECT_EQ(Form.CurrentIndex, jump.Shown);
         EXPECT_FALSE(Form.StartPending);
     }
     EXPECT_TRUE(Sys.Messages.empty());
@@ -527,8 +527,8 @@ TEST_F(GeneralRules, EachQuestionPutsTheWindowIntoTheLayoutOfItsKind)
 TEST_F(GeneralRules, CrossingQuestionIsTheExactTextBehindAFiveCharacterPrefix)
 {
     struct Case {
-        QString text;
-        bool crossing;
+        QString Text;
+        bool Crossing;
     };
     const Case cases[] = {
         {u"12.  Az áthaladás sorrendje:"_s, true},   {u"1234Az áthaladás sorrendje:"_s, false},
@@ -538,26 +538,26 @@ TEST_F(GeneralRules, CrossingQuestionIsTheExactTextBehindAFiveCharacterPrefix)
     };
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        QuestionRecord record = Question(c.text, {u"a) A, B"_s, u"b) B, A"_s}, u'a');
+        SCOPED_TRACE(c.Text.toStdString());
+        QuestionRecord record = Question(c.Text, {u"a) A, B"_s, u"b) B, A"_s}, u'a');
         record.Answer = u"A, B"_s;  // an order of a set, so only the text decides
         Fill({{0, record}});
         Form.CurrentIndex = -1;
         Form.KerdesVE();
-        EXPECT_EQ(Form.Combo1.Visible, c.crossing);
-        EXPECT_EQ(Form.Command7.Visible, c.crossing);
-        EXPECT_EQ(Form.Label11.Visible, c.crossing);
-        EXPECT_EQ(Form.Label2(1).Visible, !c.crossing);
-        EXPECT_EQ(Form.Label3(0).Visible, !c.crossing);
+        EXPECT_EQ(Form.Combo1.Visible, c.Crossing);
+        EXPECT_EQ(Form.Command7.Visible, c.Crossing);
+        EXPECT_EQ(Form.Label11.Visible, c.Crossing);
+        EXPECT_EQ(Form.Label2(1).Visible, !c.Crossing);
+        EXPECT_EQ(Form.Label3(0).Visible, !c.Crossing);
     }
 }
 
 TEST_F(GeneralRules, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestionText)
 {
     struct Case {
-        const char* name;
-        std::vector<QuestionRecord> before;  // shown and answered in turn
-        QuestionRecord failing;
+        const char* Name;
+        std::vector<QuestionRecord> Before;  // shown and answered in turn
+        QuestionRecord Failing;
     };
     const Case cases[] = {
         {"options after a crossing order with a picture",
@@ -571,10 +571,10 @@ TEST_F(GeneralRules, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestionT
     Folder.WritePicture(u"1_tábla.bmp"_s);
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fill({{0, c.before[0]}, {1, c.before[1]}, {2, c.failing}});
+        SCOPED_TRACE(c.Name);
+        Fill({{0, c.Before[0]}, {1, c.Before[1]}, {2, c.Failing}});
         Form.CurrentIndex = -1;
-        for (std::size_t i = 0; i < c.before.size(); ++i) {
+        for (std::size_t i = 0; i < c.Before.size(); ++i) {
             Form.Command2_Click();
             AnswerShown();
         }
@@ -594,7 +594,7 @@ TEST_F(GeneralRules, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestionT
         EXPECT_EQ(Sys.Messages[0].Style, MsgBoxStyle::CriticalOkOnly);
         EXPECT_EQ(Sys.Messages[0].Title, u"Hiba!"_s);
         EXPECT_EQ(Form.CurrentIndex, 2);
-        EXPECT_EQ(Form.Label1.Caption, c.failing.Text);
+        EXPECT_EQ(Form.Label1.Caption, c.Failing.Text);
         // The previous question's picture, options, marker, list and buttons stay.
         EXPECT_TRUE(Form.Picture1.Visible);
         EXPECT_EQ(Form.Picture1.Picture, picture);
@@ -604,7 +604,7 @@ TEST_F(GeneralRules, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestionT
         EXPECT_EQ(Form.DefaultButton(), defaultButton);
         EXPECT_TRUE(Form.Command2.Enabled);
         // What the kind of the new question changes before its picture has happened.
-        if (zanmor::IsCrossingQuestion(c.failing.Text)) {
+        if (zanmor::IsCrossingQuestion(c.Failing.Text)) {
             EXPECT_FALSE(Form.Command7.Enabled);
         } else {
             for (const Control* hidden : {&Form.Combo1, &Form.Command7, &Form.Label10, &Form.Label11})

@@ -17,10 +17,10 @@ namespace {
 using Handler = void (Form1::*)();
 
 struct Mode {
-    const char* name;
-    Handler start;
-    QString key;
-    QString bankFile;
+    const char* Name;
+    Handler Start;
+    QString Key;
+    QString BankFile;
 };
 
 const Mode Jarmuel{"driving theory", &Form1::Command1_Click, u"Jarmuel"_s, u"2.dat"_s};
@@ -38,10 +38,10 @@ using ModeControl = PracticeFixture;
 TEST_F(ModeControl, StartNumberChoosesTheFirstQuestionOfTheRun)
 {
     struct Case {
-        const Mode& mode;
-        int records;
-        QString typed;
-        int shown;
+        const ::Mode& Mode;
+        int Records;
+        QString Typed;
+        int Shown;
     };
     const Case cases[] = {
         {Jarmuel, 10, u"1"_s, 0},      {Jarmuel, 10, QString(), 0}, {Jarmuel, 10, u"4"_s, 3},
@@ -51,12 +51,12 @@ TEST_F(ModeControl, StartNumberChoosesTheFirstQuestionOfTheRun)
     };
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.mode.name << ", typed \"" << c.typed.toStdString() << '"');
-        Folder.WriteBank(c.mode.bankFile, NumberedBank(c.records));
-        Form.SetText1(c.typed);
-        (Form.*c.mode.start)();
-        EXPECT_EQ(Form.CurrentIndex, c.shown);
-        EXPECT_EQ(Form.Label1.Caption, u"%1. kérdés"_s.arg(c.shown + 1));
+        SCOPED_TRACE(::testing::Message() << c.Mode.Name << ", typed \"" << c.Typed.toStdString() << '"');
+        Folder.WriteBank(c.Mode.BankFile, NumberedBank(c.Records));
+        Form.SetText1(c.Typed);
+        (Form.*c.Mode.Start)();
+        EXPECT_EQ(Form.CurrentIndex, c.Shown);
+        EXPECT_EQ(Form.Label1.Caption, u"%1. kérdés"_s.arg(c.Shown + 1));
         EXPECT_TRUE(Sys.Messages.empty());
         Form.Command3_Click();
     }
@@ -66,16 +66,16 @@ TEST_F(ModeControl, StartingARunLoadsItsBankAndShowsTheQuestionArea)
 {
     Sequential();
     for (const Mode& mode : {Jarmuel, Munka}) {
-        SCOPED_TRACE(mode.name);
-        Folder.WriteBank(mode.bankFile, NumberedBank(2));
+        SCOPED_TRACE(mode.Name);
+        Folder.WriteBank(mode.BankFile, NumberedBank(2));
         Form.QuestionBank[50].Text = u"Egy korábbi futás kérdése"_s;
         Form.GoodCount = 4;
         Form.BadCount = 2;
         Sys.Reseeds = 0;
 
-        (Form.*mode.start)();
+        (Form.*mode.Start)();
 
-        EXPECT_EQ(Form.ModeKey, mode.key);
+        EXPECT_EQ(Form.ModeKey, mode.Key);
         EXPECT_EQ(Form.Label1.Caption, u"1. kérdés"_s);
         EXPECT_EQ(Form.QuestionBank[50].Text, QString()) << "the bank is emptied before loading";
         EXPECT_EQ(Form.GoodCount, 0);
@@ -100,24 +100,24 @@ TEST_F(ModeControl, MissingBankFileIsReportedAndLeavesOnlyTheWayBack)
 {
     Sequential();
     for (const Mode& mode : {Jarmuel, Munka}) {
-        SCOPED_TRACE(mode.name);
+        SCOPED_TRACE(mode.Name);
         Sys.Messages.clear();
         Sys.Reseeds = 0;
         Form.QuestionBank[0].Text = u"Egy korábbi futás kérdése"_s;
         bool wayBackDuringMessage = true;
         Sys.OnMsgBox = [&](const auto&) { wayBackDuringMessage = Form.Command3.Enabled; };
 
-        (Form.*mode.start)();
+        (Form.*mode.Start)();
 
         ASSERT_EQ(Sys.Messages.size(), 1u);
-        EXPECT_EQ(Sys.Messages[0].Prompt, FileNotFound(mode.bankFile));
+        EXPECT_EQ(Sys.Messages[0].Prompt, FileNotFound(mode.BankFile));
         EXPECT_EQ(Sys.Messages[0].Style, MsgBoxStyle::CriticalOkOnly);
         EXPECT_EQ(Sys.Messages[0].Title, u"Hiba!"_s);
         EXPECT_FALSE(wayBackDuringMessage);
         EXPECT_TRUE(Form.Command3.Enabled) << "after the message the learner can go back";
 
         // What the handler did before the load stays; nothing after it happens.
-        EXPECT_EQ(Form.ModeKey, mode.key);
+        EXPECT_EQ(Form.ModeKey, mode.Key);
         EXPECT_FALSE(Form.Command1.Visible);
         EXPECT_FALSE(Form.Command9.Visible);
         EXPECT_TRUE(Form.Image2.Visible);
@@ -161,14 +161,14 @@ TEST_F(ModeControl, StartNumberBoxRefusesZeroAndNonNumbersWithOneMessage)
 TEST_F(ModeControl, StartNumberBoxTakesAnyNumberAboveZeroUpToFourDigits)
 {
     struct Case {
-        QString typed;
-        int index;
+        QString Typed;
+        int Index;
     };
     const Case cases[] = {{u"1"_s, 0}, {u"5"_s, 4}, {u"241"_s, 240}, {u"9999"_s, 9998}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Form.SetText1(c.typed);
-        EXPECT_EQ(Form.CurrentIndex, c.index);
+        SCOPED_TRACE(c.Typed.toStdString());
+        Form.SetText1(c.Typed);
+        EXPECT_EQ(Form.CurrentIndex, c.Index);
     }
     Form.SetText1(QString());
     EXPECT_EQ(Form.CurrentIndex, 9998) << "an emptied box changes nothing";
@@ -178,24 +178,24 @@ TEST_F(ModeControl, StartNumberBoxTakesAnyNumberAboveZeroUpToFourDigits)
 TEST_F(ModeControl, TypedNumberIsTheLastQuestionForOkButTheNextOneForPlus)
 {
     struct Case {
-        const char* name;
-        Handler button;
-        int shown;
+        const char* Name;
+        Handler Button;
+        int Shown;
     };
     const Case cases[] = {{"Ok.", &Form1::Command2_Click, 5}, {"+", &Form1::Command10_Click, 4}};
     Folder.WriteBank(u"2.dat"_s, NumberedBank(10));
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Form.SetText1(u"1"_s);
         Form.Command1_Click();
         Form.Label3_Click(0);
         Form.SetText1(u"5"_s);
 
-        (Form.*c.button)();
+        (Form.*c.Button)();
 
-        EXPECT_EQ(Form.CurrentIndex, c.shown);
-        EXPECT_EQ(Form.Label1.Caption, u"%1. kérdés"_s.arg(c.shown + 1));
+        EXPECT_EQ(Form.CurrentIndex, c.Shown);
+        EXPECT_EQ(Form.Label1.Caption, u"%1. kérdés"_s.arg(c.Shown + 1));
         EXPECT_FALSE(Form.Text1.Enabled);
         EXPECT_FALSE(Form.Command10.Enabled);
         EXPECT_FALSE(Form.StartPending);
@@ -207,11 +207,11 @@ TEST_F(ModeControl, RandomOrderLocksTheStartNumberOnlyWhileAModeIsBeingChosen)
 {
     enum class Screen { Modes, Categories, Run };
     struct Case {
-        const char* name;
-        Screen screen;
-        std::vector<int> ticks;  // the box's value after each click
-        QString text;
-        bool textEnabled;
+        const char* Name;
+        enum Screen Screen;
+        std::vector<int> Ticks;  // the box's value after each click
+        QString Text;
+        bool TextEnabled;
     };
     const Case cases[] = {
         {"ticked on the choice of modes", Screen::Modes, {1}, u"1"_s, false},
@@ -222,22 +222,22 @@ TEST_F(ModeControl, RandomOrderLocksTheStartNumberOnlyWhileAModeIsBeingChosen)
         {"unticked during a run", Screen::Run, {0}, u"7"_s, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Form.Command1.Visible = c.screen == Screen::Modes;
-        Form.Check4.Visible = c.screen == Screen::Categories;
-        Form.Check1.Value = 1 - c.ticks.front();
-        Form.Text1.Enabled = c.screen != Screen::Run;
+        SCOPED_TRACE(c.Name);
+        Form.Command1.Visible = c.Screen == Screen::Modes;
+        Form.Check4.Visible = c.Screen == Screen::Categories;
+        Form.Check1.Value = 1 - c.Ticks.front();
+        Form.Text1.Enabled = c.Screen != Screen::Run;
         Form.SetText1(u"7"_s);
         Form.CurrentIndex = 6;
 
-        for (const int tick : c.ticks) {
+        for (const int tick : c.Ticks) {
             Form.Check1.Value = tick;
             Form.Check1_Click();
         }
 
-        EXPECT_EQ(Form.Text1.Text, c.text);
-        EXPECT_EQ(Form.Text1.Enabled, c.textEnabled);
-        EXPECT_EQ(Form.CurrentIndex, c.text.toInt() - 1) << "the new text counts as typed";
+        EXPECT_EQ(Form.Text1.Text, c.Text);
+        EXPECT_EQ(Form.Text1.Enabled, c.TextEnabled);
+        EXPECT_EQ(Form.CurrentIndex, c.Text.toInt() - 1) << "the new text counts as typed";
     }
 }
 
@@ -299,10 +299,10 @@ TEST_F(ModeControl, OkAndPlusCallThePresenterOfTheRunningMode)
 {
     // Every question has a picture, so the picture tried names the bank of the presenter.
     struct Case {
-        const char* name;
-        QString modeKey;
-        Handler button;
-        QString picture;  // empty: no presenter runs
+        const char* Name;
+        QString ModeKey;
+        Handler Button;
+        QString Picture;  // empty: no presenter runs
     };
     const Case cases[] = {
         {"Ok. in driving theory", u"Jarmuel"_s, &Form1::Command2_Click, u"/kep/2_p.jpg"_s},
@@ -318,15 +318,15 @@ TEST_F(ModeControl, OkAndPlusCallThePresenterOfTheRunningMode)
         zanmor::practice_tests::Question(u"Kérdés"_s, {u"a) Igen."_s, u"b) Nem."_s}, u'a', u"p.jpg"_s);
     Form.QuestionBank[1] = Form.QuestionBank[0];
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Form.ModeKey = c.modeKey;
+        SCOPED_TRACE(c.Name);
+        Form.ModeKey = c.ModeKey;
         Form.StartPending = false;
         Form.Text1.Enabled = Form.Command10.Enabled = true;
         Sys.PicturesTried.clear();
 
-        (Form.*c.button)();
+        (Form.*c.Button)();
 
-        EXPECT_EQ(Sys.PicturesTried, c.picture.isEmpty() ? QStringList() : QStringList{Folder.Path() + c.picture});
+        EXPECT_EQ(Sys.PicturesTried, c.Picture.isEmpty() ? QStringList() : QStringList{Folder.Path() + c.Picture});
         EXPECT_TRUE(Form.Label1.Visible);
         EXPECT_FALSE(Form.Text1.Enabled);
         EXPECT_FALSE(Form.Command10.Enabled);

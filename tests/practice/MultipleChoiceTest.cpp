@@ -47,10 +47,10 @@ protected:
 TEST_F(MultipleChoice, SequentialStepWrapsToTheSecondRecordPastTheEnd)
 {
     struct Case {
-        const char* name;
-        std::int16_t before;
-        std::vector<int> filled;
-        std::vector<int> shown;
+        const char* Name;
+        std::int16_t Before;
+        std::vector<int> Filled;
+        std::vector<int> Shown;
     };
     const Case cases[] = {
         {"from the start", -1, {0, 1, 2}, {0, 1, 2, 1, 2, 1}},
@@ -59,12 +59,12 @@ TEST_F(MultipleChoice, SequentialStepWrapsToTheSecondRecordPastTheEnd)
     };
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         zanmor::ClearBank(Form.QuestionBank);
-        for (const int index : c.filled)
+        for (const int index : c.Filled)
             Form.QuestionBank[index] = Question(u"Kérdés %1"_s.arg(index), ThreeOptions, u'a');
-        Form.CurrentIndex = c.before;
-        for (const int expected : c.shown) {
+        Form.CurrentIndex = c.Before;
+        for (const int expected : c.Shown) {
             Form.KerdesJE();
             EXPECT_EQ(Form.CurrentIndex, expected);
             EXPECT_EQ(Form.Label1.Caption, u"Kérdés %1"_s.arg(expected));
@@ -75,10 +75,10 @@ TEST_F(MultipleChoice, SequentialStepWrapsToTheSecondRecordPastTheEnd)
 TEST_F(MultipleChoice, RandomOrderDrawsOnlyFromTheRangeOfTheBank)
 {
     struct Case {
-        const char* name;
-        Presenter presenter;
-        float r;
-        int index;
+        const char* Name;
+        ::Presenter Presenter;
+        float R;
+        int Index;
     };
     const Case cases[] = {
         {"driving theory, lowest draw", &Form1::KerdesJE, 0.0f, 1},
@@ -89,21 +89,21 @@ TEST_F(MultipleChoice, RandomOrderDrawsOnlyFromTheRangeOfTheBank)
     Fill({{0, Question(u"Első"_s, ThreeOptions, u'a')}, {1, Question(u"Második"_s, ThreeOptions, u'a')}});
     ASSERT_EQ(Form.Check1.Value, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Form.CurrentIndex = 0;
-        Sys.Draws = {c.r};
-        (Form.*c.presenter)();
-        EXPECT_EQ(Form.CurrentIndex, c.index);
+        Sys.Draws = {c.R};
+        (Form.*c.Presenter)();
+        EXPECT_EQ(Form.CurrentIndex, c.Index);
         // The record is not tested: an empty one is shown as an empty question.
-        EXPECT_EQ(Form.Label1.Caption, Form.QuestionBank[c.index].Text);
+        EXPECT_EQ(Form.Label1.Caption, Form.QuestionBank[c.Index].Text);
     }
 }
 
 TEST_F(MultipleChoice, JumpGoesToTheTypedNumberEvenInRandomOrder)
 {
     struct Case {
-        QString typed;
-        int index;
+        QString Typed;
+        int Index;
     };
     const Case cases[] = {
         {u"5"_s, 4},
@@ -120,13 +120,13 @@ TEST_F(MultipleChoice, JumpGoesToTheTypedNumberEvenInRandomOrder)
     Fill({{1, Question(u"Második"_s, ThreeOptions, u'a')}});
     ASSERT_EQ(Form.Check1.Value, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Form.Text1.Text = c.typed;
+        SCOPED_TRACE(c.Typed.toStdString());
+        Form.Text1.Text = c.Typed;
         Form.StartPending = true;
         Form.CurrentIndex = 7;
         Sys.Draws = {0.5f};
         Form.KerdesJE();
-        EXPECT_EQ(Form.CurrentIndex, c.index);
+        EXPECT_EQ(Form.CurrentIndex, c.Index);
         EXPECT_FALSE(Form.StartPending);
     }
 }
@@ -158,28 +158,28 @@ TEST_F(MultipleChoice, TwoOptionQuestionHidesTheThirdSlotUntilThreeOptionsComeAg
     Sequential();
     Form.CurrentIndex = -1;
     struct Step {
-        bool thirdSlot;
-        QString thirdCaption;
+        bool ThirdSlot;
+        QString ThirdCaption;
     };
     const Step steps[] = {{true, u"c) Kormányoz."_s}, {false, QString()}, {true, u"c) Kormányoz."_s}};
     for (const Step& step : steps) {
         Form.KerdesJE();
         SCOPED_TRACE(Form.Label1.Caption.toStdString());
-        EXPECT_EQ(Form.Label3(2).Visible, step.thirdSlot);
-        EXPECT_EQ(Form.Label2(3).Visible, step.thirdSlot);
-        EXPECT_EQ(Form.Label2(3).Caption, step.thirdCaption);
+        EXPECT_EQ(Form.Label3(2).Visible, step.ThirdSlot);
+        EXPECT_EQ(Form.Label2(3).Visible, step.ThirdSlot);
+        EXPECT_EQ(Form.Label2(3).Caption, step.ThirdCaption);
     }
 }
 
 TEST_F(MultipleChoice, DealsEachOptionIntoTheDrawnSlotUnderTheSlotsLetter)
 {
     struct Case {
-        const char* name;
-        QStringList options;
-        QChar right;
-        std::deque<float> draws;
-        QStringList captions;
-        QString marker;
+        const char* Name;
+        QStringList Options;
+        QChar Right;
+        std::deque<float> Draws;
+        QStringList Captions;
+        QString Marker;
     };
     const Case cases[] = {
         {"all first free slots",
@@ -210,13 +210,13 @@ TEST_F(MultipleChoice, DealsEachOptionIntoTheDrawnSlotUnderTheSlotsLetter)
     };
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fill({{0, Question(u"Kérdés"_s, c.options, c.right)}});
+        SCOPED_TRACE(c.Name);
+        Fill({{0, Question(u"Kérdés"_s, c.Options, c.Right)}});
         Form.CurrentIndex = -1;
-        Sys.Draws = c.draws;
+        Sys.Draws = c.Draws;
         Form.KerdesJE();
-        EXPECT_EQ(Captions(), c.captions);
-        EXPECT_EQ(Form.Label4.Caption, c.marker);
+        EXPECT_EQ(Captions(), c.Captions);
+        EXPECT_EQ(Form.Label4.Caption, c.Marker);
         EXPECT_TRUE(Form.List1.Items.isEmpty()) << "the pool is empty between questions";
     }
 }
@@ -292,9 +292,9 @@ TEST_F(MultipleChoice, EachQuestionHidesTheMarksAndWaitsForAFreshAnswer)
 TEST_F(MultipleChoice, PictureIsShownOnlyForQuestionsThatHaveOne)
 {
     struct Case {
-        const char* name;
-        Presenter presenter;
-        QString prefix;
+        const char* Name;
+        ::Presenter Presenter;
+        QString Prefix;
     };
     const Case cases[] = {
         {"driving theory", &Form1::KerdesJE, u"2_"_s},
@@ -302,25 +302,25 @@ TEST_F(MultipleChoice, PictureIsShownOnlyForQuestionsThatHaveOne)
     };
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Folder.WritePicture(c.prefix + u"kanyar.jpg"_s);
-        Folder.WritePicture(c.prefix + u"tábla.bmp"_s);
+        SCOPED_TRACE(c.Name);
+        Folder.WritePicture(c.Prefix + u"kanyar.jpg"_s);
+        Folder.WritePicture(c.Prefix + u"tábla.bmp"_s);
         Fill({{0, Question(u"Első"_s, ThreeOptions, u'a', u"kanyar.jpg"_s)},
               {1, Question(u"Második"_s, ThreeOptions, u'a')},
               {2, Question(u"Harmadik"_s, ThreeOptions, u'a', u"tábla.bmp"_s)}});
-        const QString kanyar = Folder.Path() + u"/kep/"_s + c.prefix + u"kanyar.jpg"_s;
-        const QString tabla = Folder.Path() + u"/kep/"_s + c.prefix + u"tábla.bmp"_s;
+        const QString kanyar = Folder.Path() + u"/kep/"_s + c.Prefix + u"kanyar.jpg"_s;
+        const QString tabla = Folder.Path() + u"/kep/"_s + c.Prefix + u"tábla.bmp"_s;
         Form.CurrentIndex = -1;
 
-        (Form.*c.presenter)();
+        (Form.*c.Presenter)();
         EXPECT_TRUE(Form.Picture1.Visible);
         EXPECT_EQ(Form.Picture1.Picture, kanyar);
 
-        (Form.*c.presenter)();
+        (Form.*c.Presenter)();
         EXPECT_FALSE(Form.Picture1.Visible);
         EXPECT_EQ(Form.Picture1.Picture, kanyar) << "the old picture stays loaded";
 
-        (Form.*c.presenter)();
+        (Form.*c.Presenter)();
         EXPECT_TRUE(Form.Picture1.Visible);
         EXPECT_EQ(Form.Picture1.Picture, tabla);
         EXPECT_TRUE(Sys.Messages.empty());
@@ -330,9 +330,9 @@ TEST_F(MultipleChoice, PictureIsShownOnlyForQuestionsThatHaveOne)
 TEST_F(MultipleChoice, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestionText)
 {
     struct Case {
-        const char* name;
-        QString picture;
-        bool tried;  // handed to the picture loader at all
+        const char* Name;
+        QString Picture;
+        bool Tried;  // handed to the picture loader at all
     };
     const Case cases[] = {
         {"missing", u"nincs.jpg"_s, true},
@@ -347,9 +347,9 @@ TEST_F(MultipleChoice, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestio
     const QString kanyar = Folder.Path() + u"/kep/2_kanyar.jpg"_s;
     Sequential();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Fill({{0, Question(u"Első"_s, ThreeOptions, u'b', u"kanyar.jpg"_s)},
-              {1, Question(u"Második"_s, TwoOptions, u'a', c.picture)}});
+              {1, Question(u"Második"_s, TwoOptions, u'a', c.Picture)}});
         Form.CurrentIndex = -1;
         Form.KerdesJE();
         Form.Label3_Click(0);
@@ -359,13 +359,13 @@ TEST_F(MultipleChoice, PictureThatCannotBeLoadedStopsThePresenterAfterTheQuestio
 
         Form.Command2_Click();
 
-        const QString path = Folder.Path() + u"/kep/2_"_s + c.picture;
+        const QString path = Folder.Path() + u"/kep/2_"_s + c.Picture;
         ASSERT_EQ(Sys.Messages.size(), 1u);
         EXPECT_EQ(Sys.Messages[0].Prompt,
                   path + u"\r\n\r\nfájl nem található!\r\nHa kijavitottad a hibát probálkozz újra!"_s);
         EXPECT_EQ(Sys.Messages[0].Style, MsgBoxStyle::CriticalOkOnly);
         EXPECT_EQ(Sys.Messages[0].Title, u"Hiba!"_s);
-        EXPECT_EQ(Sys.PicturesTried.contains(path), c.tried);
+        EXPECT_EQ(Sys.PicturesTried.contains(path), c.Tried);
 
         EXPECT_EQ(Form.Label1.Caption, u"Második"_s);
         EXPECT_TRUE(Form.Picture1.Visible);

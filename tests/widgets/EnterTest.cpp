@@ -49,8 +49,8 @@ protected:
 TEST_F(EnterKey, AfterMouseClicksPressesTheDefaultButtonOnly)
 {
     struct Way {
-        const char* name;
-        std::function<void()> clicks;
+        const char* Name;
+        std::function<void()> Clicks;
     };
     const Way ways[] = {
         {"TESZT, an option",
@@ -86,8 +86,8 @@ TEST_F(EnterKey, AfterMouseClicksPressesTheDefaultButtonOnly)
          }},
     };
     for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        way.clicks();
+        SCOPED_TRACE(way.Name);
+        way.Clicks();
         const QString mode = Form.ModeKey;
         ASSERT_TRUE(Form.Command2.Enabled);
         // Nothing shows a focus frame the learner did not tab to.
