@@ -97,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
              ZANMOR_SCREENSHOTS,
              {u"DIR"_s},
              2,
-             u"screenshots: the call names PROGRAM_DIR and OUTPUT_DIR"_s}),
+             u"screenshots: the call names PROGRAM_DIR and OUTPUT_DIR"_s},
+        // Before, the checker left an unknown option at exit status 1, which also means "errors found".
+        Call{"CheckHelp", ZANMOR_CHECK, {u"--help"_s}, 0, u"Usage: "_s},
+        Call{"CheckUnknownOption", ZANMOR_CHECK, {u"--folder"_s, u"DIR"_s}, 2, u"zanmor-check: Unknown option"_s},
+        Call{"CheckWithoutPaths", ZANMOR_CHECK, {}, 2, u"zanmor-check: no folder or file to check"_s},
+        Call{"CheckUnknownFormat",
+             ZANMOR_CHECK,
+             {u"--format"_s, u"odd"_s, u"SOURCE"_s},
+             2,
+             u"zanmor-check: --format takes \"general-rules\" or \"plain\""_s}),
     [](const ::testing::TestParamInfo<Call>& call) { return std::string(call.param.Name); });
 
 }  // namespace

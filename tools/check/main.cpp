@@ -2,6 +2,7 @@
 //   zanmor-check FOLDER          the bank files and pictures the trainer would read there
 //   zanmor-check FILE...         single bank files ("1.dat" is a general-rules bank)
 #include "BankCheck.h"
+#include "commandline/ToolCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -22,28 +24,27 @@ int main(int argc, char** argv)
     // A damaged picture is a finding of its own; the decoders' own complaints would only garble it.
     QLoggingCategory::setFilterRules(u"qt.gui.imageio*=false"_s);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Checks Zanmor bank files: a program folder (its 1.dat, 2.dat, 5.dat and kep/), or single bank files. "
-        u"Every problem is reported as file:line: what is wrong, or as file: what is wrong when it concerns the "
-        u"file as a whole; the exit status is 1 when there is an error."_s);
-    parser.addHelpOption();
     const QCommandLineOption formatOption(u"format"_s,
                                           u"Read single files as \"general-rules\" (the format of 1.dat) or \"plain\"; "
                                           u"by default a file named 1.dat is general-rules and any other plain."_s,
                                           u"format"_s);
     parser.addOption(formatOption);
-    parser.addPositionalArgument(u"paths"_s, u"A program folder, or bank files."_s, u"FOLDER | FILE..."_s);
-    parser.process(app);
+    const std::optional<int> status = commandline::Parse(
+        parser,
+        u"Checks Zanmor bank files: a program folder (its 1.dat, 2.dat, 5.dat and kep/), or single bank files. "
+        u"Every problem is reported as file:line: what is wrong, or as file: what is wrong when it concerns the "
+        u"file as a whole; the exit status is 1 when there is an error, 2 for wrong arguments."_s,
+        {{u"paths"_s, u"A program folder, or bank files."_s, u"FOLDER | FILE..."_s}});
+    if (status)
+        return *status;
 
     QTextStream out(stdout);
     const QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
-        parser.showHelp(2);
+        return commandline::WrongCall(parser, u"no folder or file to check"_s);
     const QString format = parser.value(formatOption);
-    if (!format.isEmpty() && format != u"general-rules" && format != u"plain") {
-        QTextStream(stderr) << u"zanmor-check: --format takes \"general-rules\" or \"plain\"\n"_s;
-        return 2;
-    }
+    if (!format.isEmpty() && format != u"general-rules" && format != u"plain")
+        return commandline::WrongCall(parser, u"--format takes \"general-rules\" or \"plain\""_s);
 
     std::vector<Finding> findings;
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-// The build-time tools' command lines. Each tool names its options and arguments to a
+// The tools' command lines. Each tool names its options and arguments to a
 // QCommandLineParser; these answer --help and a wrong call alike in every tool.
 namespace commandline {
 
