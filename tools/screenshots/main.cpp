@@ -22,6 +22,7 @@ class FolderPlatform : public zanmor::QtPlatform {
 public:
     explicit FolderPlatform(const QByteArray& folder) : QtPlatform(folder) {}
     float Timer() override { return Clock; }
+    double SteadySeconds() override { return Clock; }
 
     float Clock = 36000.0f;
 };
